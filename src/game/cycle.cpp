@@ -1,0 +1,91 @@
+#include "game.h"
+
+#include "wordfiles.h"
+
+namespace game {
+
+void Game::pickShownWord()
+{
+    const std::string before = board_.shownWord();
+    std::string word = before;
+    try {
+        wordfiles::pickcandidate(word, generator);
+    } catch (...) {
+        // A failure after line r was read has replaced the word already.
+        if (word != before)
+            board_.setShownWord(word);
+        throw;
+    }
+    if (word != before)
+        board_.setShownWord(word);
+}
+
+void Game::FormActivate()
+{
+    board_.setClockRunning(true);
+    generator.seed(seed_());
+    pickShownWord();
+    initarrays();
+    announceword(Spelling::Activation);
+}
+
+void Game::Button1Click()
+{
+    board_.setClockPosition(CLOCK_FIRST);
+    reviewmode = false;
+    board_.setClockRunning(true);
+    pickShownWord();
+    initarrays();
+    board_.clearItems(WordList::Valid);
+    board_.clearItems(WordList::Invalid);
+    board_.setCountCaption(WordList::Valid, "0");
+    board_.setCountCaption(WordList::Invalid, "0");
+    announceword(Spelling::Start);
+}
+
+void Game::announceword(Spelling spelling)
+{
+    const std::string word = board_.shownWord();
+    speaker_.speak("The word is: " + word + ".");
+    speaker_.speak(word + ": is spelled:");
+    for (const char c : word) {
+        if (spelling == Spelling::Activation)
+            speaker_.speak(std::string{c, '.'});
+        else
+            // The Start spelling bypasses the speech switch: the letters are heard with speech off.
+            speaker_.queueDirect(std::string(1, c));
+    }
+}
+
+void Game::Timer1Timer()
+{
+    board_.setClockPosition(board_.clockPosition() + 1);
+    const int position = board_.clockPosition();
+    if (position == 60)
+        speaker_.speak("Four Minutes Remaining");
+    if (position == 120)
+        speaker_.speak("Three Minutes Remaining");
+    if (position == 180)
+        speaker_.speak("Two Minutes Remaining");
+    if (position == 240)
+        speaker_.speak("One Minute Remaining");
+    if (position == 270)
+        speaker_.speak("Thirty Seconds Remaining");
+    if (position > 290)
+        speaker_.speak(std::to_string(CLOCK_LAST - position));
+    if (position == CLOCK_LAST)
+        endgame();
+}
+
+void Game::endgame()
+{
+    board_.setClockRunning(false);
+    speaker_.speak("The game is over.");
+    const std::string summary = "You found " + std::to_string(readCount(WordList::Valid)) + " valid words and "
+                                + std::to_string(readCount(WordList::Invalid)) + " invalid words.";
+    speaker_.speak(summary);
+    board_.setStatus(readCount(WordList::Invalid) == 0 ? summary
+                                                        : "Press Control R to review the invalid words.");
+}
+
+}  // namespace game

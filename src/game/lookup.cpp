@@ -1,0 +1,38 @@
+#include "game.h"
+
+namespace game {
+
+void Game::SpeakLetterClick(int letter)
+{
+    const std::string word = board_.shownWord();
+    // A position past the end of the word passes nothing to speak at all (not even an empty
+    // text, which the voice would say as "Null").
+    if (letter < 1 || static_cast<std::size_t>(letter) > word.size())
+        return;
+    speaker_.speak(std::string(1, word[static_cast<std::size_t>(letter - 1)]));
+}
+
+void Game::SpeakWord1Click()
+{
+    speaker_.speak(board_.shownWord() + ".");
+}
+
+void Game::SpellWord1Click()
+{
+    for (const char c : board_.shownWord())
+        speaker_.speak(std::string{c, '.'});
+}
+
+void Game::ToggleSpeech1Click()
+{
+    if (speaker_.speechon) {
+        // Cleared only once the farewell is queued: a failing voice leaves speech on.
+        speaker_.speak("Speech Off.");
+        speaker_.speechon = false;
+    } else {
+        speaker_.speechon = true;
+        speaker_.speak("Speech On.");
+    }
+}
+
+}  // namespace game

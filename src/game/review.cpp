@@ -1,0 +1,65 @@
+#include "game.h"
+
+#include "wordfiles.h"
+
+namespace game {
+
+namespace {
+const char* const REVIEW_ANNOUNCEMENT =
+    "Review mode has been entered. To add a word to the dictionary, select it from the list and press "
+    "Control and I.";
+const char* const REVIEW_INSTRUCTIONS =
+    "Review mode has been entered. To add a word to the dictionary, use the up and down arrow keys to "
+    "select it from the list and press Control and I.";
+}  // namespace
+
+void Game::ReviewInvalids1Click()
+{
+    // The focus moves first: entering the list silences the voice, which would otherwise drop
+    // the announcement. A voice failure then still leaves the status line and review mode untouched.
+    board_.focusInvalidList();
+    speaker_.speak(REVIEW_ANNOUNCEMENT);
+    board_.setStatus(REVIEW_INSTRUCTIONS);
+    reviewmode = true;
+}
+
+void Game::AddInvalid1Click()
+{
+    if (!reviewmode)
+        return;
+    wordfiles::appenddictionaryword(board_.selectedInvalid(),
+                                    [this](const std::string& word) { speaker_.speak("Added:  " + word); });
+}
+
+void Game::ListBox2Enter()
+{
+    speaker_.quietnow();
+}
+
+void Game::hearSelectedInvalid() noexcept
+{
+    try {
+        const std::optional<std::string> selected = board_.selectedInvalid();
+        // Silencing only on a change keeps shortcut releases from cutting off what their command said.
+        if (selected && *selected != lastitem) {
+            speaker_.quietnow();
+            speaker_.speak(*selected);
+        }
+        if (selected)
+            lastitem = *selected;
+    } catch (...) {
+        // Walking the list never reports anything; a failed entry is simply not remembered.
+    }
+}
+
+void Game::ListBox2KeyDown()
+{
+    hearSelectedInvalid();
+}
+
+void Game::ListBox2KeyUp()
+{
+    hearSelectedInvalid();
+}
+
+}  // namespace game

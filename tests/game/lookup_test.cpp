@@ -1,0 +1,78 @@
+#include "gamefixture.h"
+
+#include <functional>
+
+namespace gametest {
+namespace {
+
+struct LookupCase {
+    const char* name;
+    friend void PrintTo(const LookupCase& row, std::ostream* out) { *out << row.name; }
+    std::string shown;
+    std::function<void(game::Game&)> command;
+    Heard heard;
+};
+
+class Lookup : public GameTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(Lookup, SpeaksFromTheShownWord)
+{
+    board.shown = GetParam().shown;
+    GetParam().command(game);
+    EXPECT_EQ(voice.heard, GetParam().heard);
+}
+
+const auto letter = [](int n) { return [n](game::Game& g) { g.SpeakLetterClick(n); }; };
+const auto word = [](game::Game& g) { g.SpeakWord1Click(); };
+const auto spell = [](game::Game& g) { g.SpellWord1Click(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Lookup,
+    ::testing::Values(
+        LookupCase{"F1", "DICTIONARY", letter(1), {"D"}},
+        LookupCase{"F3", "DICTIONARY", letter(3), {"C"}},
+        LookupCase{"F10", "DICTIONARY", letter(10), {"Y"}},
+        LookupCase{"SpeakWord", "DICTIONARY", word, {"DICTIONARY."}},
+        LookupCase{"SpellWord", "DICTIONARY", spell, {"D.", "I.", "C.", "T.", "I.", "O.", "N.", "A.", "R.", "Y."}},
+        LookupCase{"EmptySpeakWord", "", word, {"."}},
+        LookupCase{"EmptySpellWord", "", spell, {}},
+        LookupCase{"EmptyLetter", "", letter(1), {}},
+        LookupCase{"ShortLastLetter", "CAT", letter(3), {"T"}},
+        LookupCase{"ShortPastTheEnd", "CAT", letter(4), {}},
+        LookupCase{"ShortF10", "CAT", letter(10), {}}),
+    ByName());
+
+TEST_F(GameTest, SpeechOffSilencesEveryLookup)
+{
+    board.shown = "DICTIONARY";
+    speaker.speechon = false;
+    game.SpeakLetterClick(1);
+    game.SpeakWord1Click();
+    game.SpellWord1Click();
+    EXPECT_TRUE(voice.heard.empty());
+    game.ToggleSpeech1Click();
+    EXPECT_EQ(voice.heard, Heard{"Speech On."});
+}
+
+TEST_F(GameTest, ToggleSpeechTwiceIsHeardBothWays)
+{
+    game.ToggleSpeech1Click();
+    EXPECT_FALSE(speaker.speechon);
+    game.ToggleSpeech1Click();
+    EXPECT_TRUE(speaker.speechon);
+    EXPECT_EQ(voice.heard, (Heard{"Speech Off.", "Speech On."}));
+}
+
+TEST_F(GameTest, ToggleSpeechWithAFailingVoiceEndsWithSpeechOn)
+{
+    voice.failure = "No voice";
+    EXPECT_THROW(game.ToggleSpeech1Click(), speech::VoiceError);
+    EXPECT_TRUE(speaker.speechon) << "the switch stays on when the farewell fails";
+
+    speaker.speechon = false;
+    EXPECT_THROW(game.ToggleSpeech1Click(), speech::VoiceError);
+    EXPECT_TRUE(speaker.speechon) << "the switch is set before the greeting";
+}
+
+}  // namespace
+}  // namespace gametest

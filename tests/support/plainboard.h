@@ -1,0 +1,101 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "game.h"
+
+namespace testsupport {
+
+// The game state on plain fields. The real edit fields upper-case with Qt's case mapping,
+// accented letters included; here only a to z are upper-cased, enough for ASCII words.
+class PlainBoard : public game::Board {
+public:
+    std::string shownWord() const override { return shown; }
+    void setShownWord(const std::string& word) override { shown = upper(word); }
+
+    std::string typedWord() const override { return typed; }
+    void setTypedWord(const std::string& word) override { typed = upper(word); }
+
+    std::vector<std::string> items(game::WordList list) const override { return pick(list); }
+    void appendItem(game::WordList list, const std::string& item) override { pick(list).push_back(item); }
+    void clearItems(game::WordList list) override
+    {
+        pick(list).clear();
+        if (list == game::WordList::Invalid)
+            selected.reset();
+    }
+    std::optional<std::string> selectedInvalid() const override
+    {
+        if (!selected || *selected >= invalid.size())
+            return std::nullopt;
+        return invalid[*selected];
+    }
+
+    std::string countCaption(game::WordList list) const override
+    {
+        return list == game::WordList::Valid ? validCount : invalidCount;
+    }
+    void setCountCaption(game::WordList list, const std::string& caption) override
+    {
+        (list == game::WordList::Valid ? validCount : invalidCount) = caption;
+    }
+
+    int clockPosition() const override { return position; }
+    // Like the window's bar, the position never leaves its range.
+    void setClockPosition(int value) override { position = std::clamp(value, game::CLOCK_FIRST, game::CLOCK_LAST); }
+    bool clockRunning() const override { return running; }
+    void setClockRunning(bool value) override
+    {
+        if (value && !running)
+            ++freshPeriods;
+        running = value;
+    }
+
+    void setStatus(const std::string& text) override { status = text; }
+
+    void focusInvalidList() override
+    {
+        if (listFocused)
+            return;
+        listFocused = true;
+        if (onListFocus)
+            onListFocus();
+    }
+
+    static std::string upper(std::string text)
+    {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    }
+
+    std::string shown = game::INITIAL_WORD;
+    std::string typed;
+    std::vector<std::string> valid;
+    std::vector<std::string> invalid;
+    std::optional<std::size_t> selected;  // index into invalid
+    std::string validCount = "0";
+    std::string invalidCount = "0";
+    int position = game::CLOCK_FIRST;
+    bool running = false;
+    int freshPeriods = 0;  // times the clock was started from stopped, each a new tick phase
+    std::string status;
+    bool listFocused = false;
+    std::function<void()> onListFocus;  // what the window runs when the list gains the focus
+
+private:
+    std::vector<std::string>& pick(game::WordList list) { return list == game::WordList::Valid ? valid : invalid; }
+    const std::vector<std::string>& pick(game::WordList list) const
+    {
+        return list == game::WordList::Valid ? valid : invalid;
+    }
+};
+
+}  // namespace testsupport
