@@ -1,0 +1,142 @@
+#include "filehandle.h"
+
+#include "ioerror.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wordfiles {
+
+namespace {
+
+[[noreturn]] void fail()
+{
+    throw IOError(ioCodeFromErrno(errno));
+}
+
+}  // namespace
+
+File::File(const char* name, Access access)
+{
+    const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    do {
+        fd_ = ::open(name, flags);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) {
+        throw IOError(ioCodeFromOpenErrno(errno));
+    }
+    try {
+        // Reading a folder opens fine on Linux; the game treats it as a denied access.
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            fail();
+        }
+        if (S_ISDIR(info.st_mode)) {
+            throw IOError(ioCodeFromErrno(EISDIR));
+        }
+        if (::flock(fd_, (access == Access::Read ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+            fail();
+        }
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+File::~File()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::size_t File::read(char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            fail();
+        }
+    }
+}
+
+std::size_t File::readAt(char* buffer, std::size_t size, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd_, buffer + done, size - done,
+                                    offset + static_cast<off_t>(done));
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail();
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+void File::writeAt(const char* data, std::size_t size, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::pwrite(fd_, data + done, size - done,
+                                     offset + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail();
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+off_t File::size()
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        fail();
+    }
+    return info.st_size;
+}
+
+void File::truncate(off_t size)
+{
+    int result;
+    do {
+        result = ::ftruncate(fd_, size);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        fail();
+    }
+}
+
+void File::sync()
+{
+    if (::fsync(fd_) != 0) {
+        fail();
+    }
+}
+
+void File::close()
+{
+    // Linux releases the descriptor even when close fails, so it must not be closed again.
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        fail();
+    }
+}
+
+}  // namespace wordfiles

@@ -1,0 +1,136 @@
+#include "wordfiles.h"
+
+#include "filehandle.h"
+#include "linereader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace wordfiles {
+
+namespace {
+
+constexpr off_t CUT_WINDOW = 128;
+constexpr char END_OF_TEXT = 26;
+constexpr std::string_view LINE_END = "\r\n";
+
+bool equalsUpperCased(std::string_view line, const std::string& word)
+{
+    if (line.size() != word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+        if (c != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the first byte 26 among the last CUT_WINDOW bytes and everything after it;
+// gives the size that is left.
+off_t cutEndOfText(File& file)
+{
+    const off_t size = file.size();
+    const off_t from = std::max<off_t>(0, size - CUT_WINDOW);
+    std::array<char, CUT_WINDOW> tail{};
+    const std::size_t got = file.readAt(tail.data(), static_cast<std::size_t>(size - from), from);
+    if (const void* stop = std::memchr(tail.data(), END_OF_TEXT, got)) {
+        const off_t cut = from + (static_cast<const char*>(stop) - tail.data());
+        file.truncate(cut);
+        return cut;
+    }
+    return from + static_cast<off_t>(got);
+}
+
+// A last line without its CR would swallow the appended word (APPLE + PEAR = APPLEPEAR).
+bool endsInsideLine(File& file, off_t size)
+{
+    if (size == 0) {
+        return false;
+    }
+    const off_t from = std::max<off_t>(0, size - 2);
+    std::array<char, 2> last{};
+    const std::size_t got = file.readAt(last.data(), static_cast<std::size_t>(size - from), from);
+    if (got == 0) {
+        return false;
+    }
+    const char lastByte = last[got - 1];
+    if (lastByte == '\r') {
+        return false;
+    }
+    return !(lastByte == '\n' && got == 2 && last[0] == '\r');
+}
+
+// Either the whole line is in the file and synced, or the file is put back to size.
+void appendLine(File& file, off_t size, const std::string& bytes)
+{
+    try {
+        file.writeAt(bytes.data(), bytes.size(), size);
+        file.sync();
+    } catch (...) {
+        try {
+            file.truncate(size);
+        } catch (...) {
+            // The write's own error is the one to report.
+        }
+        throw;
+    }
+}
+
+}  // namespace
+
+void pickcandidate(std::string& word, std::mt19937& generator)
+{
+    File file(CANDIDATES_FILE, Access::Read);
+    const std::int64_t drawn = std::uniform_int_distribution<int>(0, CANDIDATE_LINES - 1)(generator);
+    LineReader reader(file);
+    for (std::int64_t index = 0; !reader.atEnd(); ++index) {
+        const std::string_view line = reader.readLine();
+        if (index == drawn) {
+            word.assign(line);
+        }
+    }
+    file.close();
+}
+
+bool isdictionaryword(const std::string& word)
+{
+    bool found = false;
+    File file(DICTIONARY_FILE, Access::Read);
+    LineReader reader(file);
+    while (!reader.atEnd()) {
+        if (equalsUpperCased(reader.readLine(), word)) {
+            found = true;
+        }
+    }
+    file.close();
+    return found;
+}
+
+void appenddictionaryword(const std::optional<std::string>& word,
+                          const std::function<void(const std::string&)>& announce)
+{
+    File file(DICTIONARY_FILE, Access::Append);
+    const off_t size = cutEndOfText(file);
+    if (word) {
+        std::string bytes;
+        if (endsInsideLine(file, size)) {
+            bytes += LINE_END;
+        }
+        bytes += *word;
+        bytes += LINE_END;
+        appendLine(file, size, bytes);
+        announce(*word);
+    }
+    file.close();
+}
+
+}  // namespace wordfiles
