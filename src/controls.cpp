@@ -1,0 +1,104 @@
+#include "controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
+
+#include "wintext.h"
+
+bool focusEnters(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+namespace {
+
+// Typing and pasting pass through here, so every way into the field upper-cases.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = wintext::toUpper(input);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+WordField::WordField(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new UpperCase(this));
+}
+
+void WordField::setWord(const QString& text)
+{
+    setText(wintext::toUpper(text));
+}
+
+void WordField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && focusEnters(event->reason()))
+        selectAll();
+}
+
+bool InvalidList::event(QEvent* event)
+{
+    // Tab leaves the list before keyPressEvent would see it; the key went down in the list all the same.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && onKeyDown)
+            onKeyDown();
+    }
+    return QListWidget::event(event);
+}
+
+void InvalidList::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown)
+        onKeyDown();
+    // With nothing selected the first arrow key selects the first entry, not the one after it.
+    if (selectedItems().isEmpty())
+        setCurrentItem(nullptr);
+    QListWidget::keyPressEvent(event);
+}
+
+void InvalidList::keyReleaseEvent(QKeyEvent* event)
+{
+    QListWidget::keyReleaseEvent(event);
+    // A held key repeats its press only, as the game expects.
+    if (!event->isAutoRepeat() && onKeyUp)
+        onKeyUp();
+}
+
+void InvalidList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    if (focusEnters(event->reason()) && onEnter)
+        onEnter();
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click && onClick)
+        onClick();
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (onResize)
+        onResize();
+}

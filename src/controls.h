@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+#include <functional>
+
+// The window's own kinds of control; each hands its events to the window through a callback.
+
+// True when the focus moves into a control, as opposed to coming back to it because the window
+// was activated again or a menu closed.
+bool focusEnters(Qt::FocusReason reason);
+
+// An edit field that upper-cases whatever is put or typed into it.
+class WordField : public QLineEdit {
+public:
+    explicit WordField(QWidget* parent);
+    void setWord(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The invalid list: key-down runs before the list acts on the key, key-up after it.
+class InvalidList : public QListWidget {
+public:
+    explicit InvalidList(QWidget* parent) : QListWidget(parent) {}
+
+    std::function<void()> onEnter;
+    std::function<void()> onKeyDown;
+    std::function<void()> onKeyUp;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The window's client area: a click on its bare background is a command; resizes are reported.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+
+    std::function<void()> onClick;
+    std::function<void()> onResize;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};

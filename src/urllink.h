@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+// A label that opens a web page when clicked, shown in its focus font while the pointer is over it.
+class TURLLink : public QLabel {
+public:
+    using Notify = std::function<void(TURLLink*)>;
+
+    explicit TURLLink(QWidget* parent = nullptr);
+
+    const QFont& FocusFont() const { return focusFont_; }
+    // Copies the settings; later changes to the given font do not reach the label.
+    void setFocusFont(const QFont& font) { focusFont_ = font; }
+    const QFont& SavedFont() const { return savedFont_; }
+
+    const QString& Link() const { return link_; }
+    void setLink(const QString& link) { link_ = link; }
+
+    Notify OnMouseEnter;
+    Notify OnMouseLeave;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void showFont(const QFont& font);
+
+    QFont focusFont_;
+    QFont savedFont_;
+    QString link_;
+};
+
+// The maker's pages the window links to.
+namespace links {
+inline const QString MAKER_SITE = QStringLiteral("https://www.brevicor.com");
+inline const QString DOWNLOAD_PAGE = MAKER_SITE + QStringLiteral("/html/quorilex.html");
+inline const QString HOME_PAGE = MAKER_SITE + QStringLiteral("/");
+}  // namespace links

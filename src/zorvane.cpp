@@ -1,0 +1,380 @@
+#include "zorvane.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "controls.h"
+#include "errorbox.h"
+#include "urllink.h"
+#include "wintext.h"
+
+namespace {
+
+constexpr int CLIENT_WIDTH = 650;
+constexpr int CLIENT_HEIGHT = 441;
+constexpr int LIST_TOP = 64;
+constexpr int LIST_WIDTH = 137;
+constexpr int LIST_BOTTOM_GAP = 32;
+constexpr int STATUS_HEIGHT = 19;
+
+QFont makeFont(const char* family, int pixels, bool bold = true, bool underline = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void colour(QWidget* widget, QPalette::ColorRole role, const QColor& c)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, c);
+    widget->setPalette(p);
+}
+
+// The names the window's fonts are known by, on the metric-compatible fonts Debian ships.
+void substituteFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}
+
+}  // namespace
+
+Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
+    : QMainWindow(parent), voice_(std::move(voice)), speaker_(*voice_), game_(*this, speaker_)
+{
+    substituteFonts();
+    setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
+    buildControls();
+    buildCommands();
+    move(285, 194);
+    resize(CLIENT_WIDTH, CLIENT_HEIGHT + MainMenu1->sizeHint().height());
+
+    // Commands must reach the window from whichever of its controls has the focus.
+    installEventFilter(this);
+    for (QWidget* w : client->findChildren<QWidget*>())
+        w->installEventFilter(this);
+    client->installEventFilter(this);
+    input_word->setFocus();
+}
+
+Tzorvania::~Tzorvania()
+{
+    // The controls call into the game: take them down while it still exists.
+    Timer1->stop();
+    delete takeCentralWidget();
+}
+
+template <typename Handler>
+void Tzorvania::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        errorbox::show(this, error.what());
+    }
+}
+
+void Tzorvania::buildControls()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    client = new ClientArea(scroll);
+    client->setObjectName(QStringLiteral("client"));
+    client->setMinimumSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    client->setAutoFillBackground(true);
+    colour(client, QPalette::Window, Qt::white);
+    client->setFont(makeFont("MS Sans Serif", 11, false));
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+
+    const auto place = [this](QWidget* w, const char* name, const char* accessible, int left,
+                              int top, int width, int height) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setAccessibleName(QString::fromLatin1(accessible));
+        w->setGeometry(left, top, width, height);
+        // Only the bare background is a command; a click on a control stays there.
+        w->setAttribute(Qt::WA_NoMousePropagation);
+    };
+    const auto blackField = [&](WordField* field, int pixels) {
+        field->setFont(makeFont("Courier New", pixels));
+        colour(field, QPalette::Base, Qt::black);
+        colour(field, QPalette::Text, Qt::white);
+    };
+
+    // Made in the stacking order: the lists are drawn over the count labels.
+    Label1 = new QLabel(QStringLiteral("0"), client);
+    Label2 = new QLabel(QStringLiteral("0"), client);
+    place(Label1, "Label1", "Valid count", 360, 11, 137, 63);
+    place(Label2, "Label2", "Invalid count", 496, 11, 137, 63);
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFont(makeFont("Courier New", 56));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    colour(Label1, QPalette::WindowText, QColor(0, 0, 255));
+    colour(Label2, QPalette::WindowText, QColor(255, 0, 0));
+
+    Edit1 = new WordField(client);
+    place(Edit1, "Edit1", "Word", 3, 7, 353, 71);
+    blackField(Edit1, 56);
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::ClickFocus);
+    Edit1->setWord(QString::fromLatin1(game::INITIAL_WORD));
+
+    timerbar = new QProgressBar(client);
+    place(timerbar, "timerbar", "Time", 3, 84, 353, 25);
+    timerbar->setRange(game::CLOCK_FIRST, game::CLOCK_LAST);
+    timerbar->setValue(game::CLOCK_FIRST);
+    timerbar->setTextVisible(false);
+
+    input_word = new WordField(client);
+    place(input_word, "input_word", "Your word", 62, 122, 233, 49);
+    blackField(input_word, 37);
+    input_word->setFocusPolicy(Qt::StrongFocus);
+
+    const auto button = [&](QPushButton*& b, const char* name, const char* caption, int top,
+                            auto handler) {
+        b = new QPushButton(QString::fromLatin1(caption), client);
+        place(b, name, caption, 66, top, 227, 49);
+        b->setFont(makeFont("Courier New", 24));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    button(Button3, "Button3", "ctrl A: Add", 180, [this] { game_.Button3Click(); });
+    button(Button1, "Button1", "ctrl F1: Start", 237, [this] { game_.Button1Click(); });
+    button(Button2, "Button2", "ctrl Q: Quit", 296, [this] { close(); });
+
+    const auto link = [&](TURLLink*& l, const char* name, const char* caption, int left, int top,
+                          const QString& target) {
+        l = new TURLLink(client);
+        l->setText(QString::fromLatin1(caption));
+        const QFont linkFont = makeFont("Tahoma", 16, true, true);
+        l->setFont(linkFont);
+        l->setFocusFont(linkFont);
+        l->setLink(target);
+        l->setAutoFillBackground(true);
+        l->adjustSize();
+        place(l, name, caption, left, top, l->width(), l->height());
+    };
+    link(URLLink1, "URLLink1", "Quorilex Free Download", 48, 360, links::DOWNLOAD_PAGE);
+    link(URLLink2, "URLLink2", "Software for Blind Computer Users", 45, 382, links::HOME_PAGE);
+
+    ListBox1 = new QListWidget(client);
+    ListBox2 = new InvalidList(client);
+    place(ListBox1, "ListBox1", "Valid words", 360, LIST_TOP, LIST_WIDTH, 345);
+    place(ListBox2, "ListBox2", "Invalid words", 502, LIST_TOP, LIST_WIDTH, 345);
+    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2)}) {
+        l->setFont(makeFont("Courier New", 21));
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setFocusPolicy(Qt::ClickFocus);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setTextElideMode(Qt::ElideNone);
+    }
+    colour(ListBox1, QPalette::Base, QColor(221, 255, 255));
+    colour(ListBox1, QPalette::Text, Qt::black);
+    colour(ListBox2, QPalette::Base, QColor(250, 211, 213));
+    colour(ListBox2, QPalette::Text, QColor(255, 0, 0));
+    ListBox2->onEnter = [this] { guarded([this] { game_.ListBox2Enter(); }); };
+    ListBox2->onKeyDown = [this] { guarded([this] { game_.ListBox2KeyDown(); }); };
+    ListBox2->onKeyUp = [this] { guarded([this] { game_.ListBox2KeyUp(); }); };
+
+    StatusBar1 = new QStatusBar(client);
+    place(StatusBar1, "StatusBar1", "Status", 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
+          STATUS_HEIGHT);
+    StatusBar1->setSizeGripEnabled(true);
+    StatusBar1->setPalette(QApplication::palette(StatusBar1));
+    StatusBar1->setFont(QApplication::font(StatusBar1));
+    StatusBar1->setAutoFillBackground(true);
+
+    client->onClick = [this] { guarded([this] { game_.Button3Click(); }); };
+    client->onResize = [this] { placeFollowers(); };
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { game_.Timer1Timer(); }); });
+}
+
+QAction* Tzorvania::command(QMenu* menu, const char* name, const char* caption,
+                            const QKeySequence& key, std::function<void()> handler)
+{
+    auto* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    // The window's key filter dispatches the keys; the menu only shows them.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { guarded(handler); });
+    commands_.push_back(action);
+    return action;
+}
+
+void Tzorvania::buildCommands()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    using game::Game;
+    const auto run = [this](void (Game::*handler)()) { return [this, handler] { (game_.*handler)(); }; };
+
+    Add1 = MainMenu1->addMenu(QStringLiteral("Controls"));
+    Add1->setObjectName(QStringLiteral("Add1"));
+    Add2 = command(Add1, "Add2", "Add", Qt::CTRL | Qt::Key_A, run(&Game::Button3Click));
+    ToggleSpeech1 = command(Add1, "ToggleSpeech1", "Toggle Speech", Qt::CTRL | Qt::Key_S,
+                            run(&Game::ToggleSpeech1Click));
+    ReviewInvalids1 = command(Add1, "ReviewInvalids1", "Review Invalids", Qt::CTRL | Qt::Key_R,
+                              run(&Game::ReviewInvalids1Click));
+    AddInvalid1 = command(Add1, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I,
+                          run(&Game::AddInvalid1Click));
+    StartGame1 = command(Add1, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1,
+                         run(&Game::Button1Click));
+    QuitGame1 = command(Add1, "QuitGame1", "Quit Game", Qt::CTRL | Qt::Key_Q,
+                        // exit() rather than quit(): quit() would close the window first.
+                        [] { QCoreApplication::exit(0); });
+
+    Word1 = MainMenu1->addMenu(QStringLiteral("Word"));
+    Word1->setObjectName(QStringLiteral("Word1"));
+    SpellWord1 = command(Word1, "SpellWord1", "Spell Word", Qt::CTRL | Qt::Key_X,
+                         run(&Game::SpellWord1Click));
+    SpeakWord1 = command(Word1, "SpeakWord1", "Speak Word", Qt::CTRL | Qt::Key_W,
+                         run(&Game::SpeakWord1Click));
+    for (int n = 1; n <= game::POOL_SIZE; ++n) {
+        const std::string name = "SpeakLetter" + std::to_string(n) + "1";
+        const std::string caption = "Speak Letter " + std::to_string(n);
+        SpeakLetter.push_back(command(Word1, name.c_str(), caption.c_str(),
+                                      QKeySequence(Qt::Key(Qt::Key_F1 + n - 1)),
+                                      [this, n] { game_.SpeakLetterClick(n); }));
+    }
+}
+
+void Tzorvania::placeFollowers()
+{
+    const int height = client->height();
+    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2)})
+        l->setGeometry(l->x(), LIST_TOP, LIST_WIDTH, height - LIST_BOTTOM_GAP - LIST_TOP);
+    StatusBar1->setGeometry(0, height - STATUS_HEIGHT, client->width(), STATUS_HEIGHT);
+}
+
+QAction* Tzorvania::commandFor(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* action : commands_)
+        if (action->shortcut() == pressed)
+            return action;
+    return nullptr;
+}
+
+bool Tzorvania::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QAction* action = commandFor(*key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // Claimed so that no editor key binding takes it: the press comes back here.
+                key->accept();
+            } else {
+                action->trigger();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Tzorvania::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        // Queued so the game starts once the activation itself is through.
+        QMetaObject::invokeMethod(this, [this] { guarded([this] { game_.FormActivate(); }); },
+                                  Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+QListWidget* Tzorvania::list(game::WordList which) const
+{
+    return which == game::WordList::Valid ? ListBox1 : ListBox2;
+}
+
+QLabel* Tzorvania::count(game::WordList which) const
+{
+    return which == game::WordList::Valid ? Label1 : Label2;
+}
+
+std::string Tzorvania::shownWord() const { return wintext::toBytes(Edit1->text()); }
+
+void Tzorvania::setShownWord(const std::string& word) { Edit1->setWord(wintext::toQString(word)); }
+
+std::string Tzorvania::typedWord() const { return wintext::toBytes(input_word->text()); }
+
+void Tzorvania::setTypedWord(const std::string& word) { input_word->setWord(wintext::toQString(word)); }
+
+std::vector<std::string> Tzorvania::items(game::WordList which) const
+{
+    const QListWidget* l = list(which);
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(l->count()));
+    for (int row = 0; row < l->count(); ++row)
+        texts.push_back(wintext::toBytes(l->item(row)->text()));
+    return texts;
+}
+
+void Tzorvania::appendItem(game::WordList which, const std::string& item)
+{
+    list(which)->addItem(wintext::toQString(item));
+}
+
+void Tzorvania::clearItems(game::WordList which) { list(which)->clear(); }
+
+std::optional<std::string> Tzorvania::selectedInvalid() const
+{
+    const auto selected = ListBox2->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return wintext::toBytes(selected.front()->text());
+}
+
+std::string Tzorvania::countCaption(game::WordList which) const
+{
+    return wintext::toBytes(count(which)->text());
+}
+
+void Tzorvania::setCountCaption(game::WordList which, const std::string& caption)
+{
+    count(which)->setText(wintext::toQString(caption));
+}
+
+int Tzorvania::clockPosition() const { return timerbar->value(); }
+
+void Tzorvania::setClockPosition(int position) { timerbar->setValue(position); }
+
+bool Tzorvania::clockRunning() const { return Timer1->isActive(); }
+
+void Tzorvania::setClockRunning(bool running)
+{
+    // start() on a running timer would restart its period and lose the tick phase.
+    if (running && !Timer1->isActive())
+        Timer1->start();
+    else if (!running)
+        Timer1->stop();
+}
+
+void Tzorvania::setStatus(const std::string& text) { StatusBar1->showMessage(wintext::toQString(text)); }
+
+void Tzorvania::focusInvalidList() { ListBox2->setFocus(Qt::OtherFocusReason); }

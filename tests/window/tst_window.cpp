@@ -1,0 +1,643 @@
+// The real window under Qt Test: real key and mouse events, real word files, a recording voice.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+#include "controls.h"
+#include "errorbox.h"
+#include "recordingvoice.h"
+#include "urllink.h"
+#include "wintext.h"
+#include "zorvane.h"
+
+using Heard = std::vector<std::string>;
+Q_DECLARE_METATYPE(Heard)
+
+namespace QTest {
+template <>
+char* toString(const Heard& texts)
+{
+    QByteArray joined;
+    for (const std::string& text : texts)
+        joined += "[" + QByteArray::fromStdString(text) + "]";
+    return qstrdup(joined.constData());
+}
+}  // namespace QTest
+
+namespace {
+
+const char* const REVIEW_TEXT =
+    "Review mode has been entered. To add a word to the dictionary, select it from the list and press "
+    "Control and I.";
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Heard spelled(const std::string& word, const std::string& after)
+{
+    Heard letters;
+    for (char c : word)
+        letters.push_back(std::string(1, c) + after);
+    return letters;
+}
+
+// Catches the links the window hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString home_;
+    std::unique_ptr<Tzorvania> window_;
+    testsupport::RecordingVoice* voice_ = nullptr;
+
+    Heard& heard() { return voice_->heard; }
+
+    // A window in its first game, the shown word DICTIONARY, nothing heard yet.
+    void startGame()
+    {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTRY_VERIFY(!heard().empty());
+        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        heard().clear();
+    }
+
+    void type(const QString& text)
+    {
+        window_->input_word->setFocus();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window_->input_word, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    // Scores words through the entry field and Ctrl+A.
+    void submit(const QStringList& words)
+    {
+        for (const QString& word : words) {
+            type(word);
+            press(Qt::Key_A, Qt::ControlModifier);
+        }
+        heard().clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        home_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_.path()));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(home_); }
+
+    void init()
+    {
+        // Every drawable line holds the same word, so each game shows DICTIONARY.
+        QByteArray candidates;
+        for (int i = 0; i < 9033; ++i)
+            candidates += "dictionary\r\n";
+        writeFile("candidates.txt", candidates);
+        writeFile("wordlist.txt", "tonic\r\nCandy\r\nradio\r\n");
+        auto voice = std::make_unique<testsupport::RecordingVoice>();
+        voice_ = voice.get();
+        window_ = std::make_unique<Tzorvania>(std::move(voice));
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        voice_ = nullptr;
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QString>("initial");
+        const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), none;
+        QTest::newRow("Edit1") << "Edit1" << QRect(3, 7, 353, 71) << "Courier New" << 56 << white << black << "EEFRGTYUJI";
+        QTest::newRow("timerbar") << "timerbar" << QRect(3, 84, 353, 25) << "" << 0 << none << none << "";
+        QTest::newRow("input_word") << "input_word" << QRect(62, 122, 233, 49) << "Courier New" << 37 << white << black << "";
+        QTest::newRow("Button3") << "Button3" << QRect(66, 180, 227, 49) << "Courier New" << 24 << none << none << "ctrl A: Add";
+        QTest::newRow("Button1") << "Button1" << QRect(66, 237, 227, 49) << "Courier New" << 24 << none << none << "ctrl F1: Start";
+        QTest::newRow("Button2") << "Button2" << QRect(66, 296, 227, 49) << "Courier New" << 24 << none << none << "ctrl Q: Quit";
+        QTest::newRow("URLLink1") << "URLLink1" << QRect(48, 360, 0, 0) << "Tahoma" << 16 << none << none << "Quorilex Free Download";
+        QTest::newRow("URLLink2") << "URLLink2" << QRect(45, 382, 0, 0) << "Tahoma" << 16 << none << none << "Software for Blind Computer Users";
+        QTest::newRow("Label1") << "Label1" << QRect(360, 11, 137, 63) << "Courier New" << 56 << QColor(0, 0, 255) << none << "0";
+        QTest::newRow("Label2") << "Label2" << QRect(496, 11, 137, 63) << "Courier New" << 56 << red << none << "0";
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(360, 64, 137, 345) << "Courier New" << 21 << black << QColor(221, 255, 255) << "";
+        QTest::newRow("ListBox2") << "ListBox2" << QRect(502, 64, 137, 345) << "Courier New" << 21 << red << QColor(250, 211, 213) << "";
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 422, 650, 19) << "" << 0 << none << none << "";
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(QColor, text);
+        QFETCH(QColor, back);
+        QFETCH(QString, initial);
+        auto* w = window_->client->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->pos(), place.topLeft());
+        if (!place.size().isEmpty())
+            QCOMPARE(w->size(), place.size());
+        if (!family.isEmpty()) {
+            QCOMPARE(w->font().family(), family);
+            QCOMPARE(w->font().pixelSize(), pixels);
+            QVERIFY(w->font().bold());
+        }
+        const QPalette::ColorRole textRole = qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text;
+        if (text.isValid())
+            QCOMPARE(w->palette().color(textRole), text);
+        if (back.isValid())
+            QCOMPARE(w->palette().color(QPalette::Base), back);
+        QString shown;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            shown = edit->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            shown = button->text();
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            QCOMPARE(list->count(), 0);
+        else if (auto* status = qobject_cast<QStatusBar*>(w))
+            shown = status->currentMessage();
+        QCOMPARE(shown, initial);
+    }
+
+    void windowAtStart()
+    {
+        QCOMPARE(window_->windowTitle(), QString("Zorvane by Brevicor"));
+        QCOMPARE(window_->timerbar->value(), 1);
+        QVERIFY(!window_->Timer1->isActive());
+        QVERIFY(window_->URLLink1->font().underline());
+        QCOMPARE(window_->client->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(window_->Label1->geometry().intersects(window_->ListBox1->geometry()));
+        // Drawn over the count labels: later siblings paint on top.
+        QVERIFY(window_->client->children().indexOf(window_->ListBox1) >
+                window_->client->children().indexOf(window_->Label2));
+        QStringList menus, captions, keys;
+        for (QAction* menu : window_->MainMenu1->actions())
+            menus << menu->text();
+        for (QAction* action : window_->commands())
+            captions << action->text(), keys << action->shortcut().toString();
+        QCOMPARE(menus, QStringList({"Controls", "Word"}));
+        QCOMPARE(captions, QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
+                                        "Quit Game", "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2",
+                                        "Speak Letter 3", "Speak Letter 4", "Speak Letter 5", "Speak Letter 6",
+                                        "Speak Letter 7", "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
+        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X", "Ctrl+W",
+                                    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
+
+        startGame();
+        QCOMPARE(window_->pos(), QPoint(285, 194));
+        QCOMPARE(window_->client->size(), QSize(650, 441));
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QCOMPARE(window_->Edit1->text(), QString("DICTIONARY"));
+        QVERIFY(window_->Timer1->isActive());
+    }
+
+    void firstActivationOnly()
+    {
+        startGame();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->showMinimized();
+        window_->showNormal();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(heard(), Heard());
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Heard>("expected");
+        const int ctrl = Qt::ControlModifier;
+        const std::string letters = "DICTIONARY";
+        for (bool fromList : {false, true}) {
+            const char* where = fromList ? "list " : "entry ";
+            for (int n = 0; n < 10; ++n)
+                QTest::addRow("%sF%d", where, n + 1) << fromList << Qt::Key_F1 + n << 0 << Heard{std::string(1, letters[std::size_t(n)])};
+            QTest::addRow("%sCtrl+W", where) << fromList << int(Qt::Key_W) << ctrl << Heard{"DICTIONARY."};
+            QTest::addRow("%sCtrl+X", where) << fromList << int(Qt::Key_X) << ctrl << spelled(letters, ".");
+            QTest::addRow("%sCtrl+S", where) << fromList << int(Qt::Key_S) << ctrl << Heard{"Speech Off."};
+            // From the entry field, moving into the list silences the voice first.
+            QTest::addRow("%sCtrl+R", where) << fromList << int(Qt::Key_R) << ctrl
+                                             << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::RecordingVoice::PURGE, REVIEW_TEXT});
+            // Review mode is off, so Add Invalid does nothing.
+            QTest::addRow("%sCtrl+I", where) << fromList << int(Qt::Key_I) << ctrl << Heard{};
+            Heard start{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"};
+            for (const std::string& l : spelled(letters, ""))
+                start.push_back(l);
+            QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
+            QTest::addRow("%sCtrl+Shift+A", where) << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
+        }
+        QTest::addRow("entry Ctrl+A") << false << int(Qt::Key_A) << ctrl << Heard{"Added: TONIC."};
+    }
+
+    // From the list, a command's press never reaches the list's key-down handler (which would
+    // speak the freshly selected entry), while its release reaches the key-up handler. A modifier
+    // goes down as an ordinary key first, so there the key-down handler speaks the entry.
+    void shortcuts()
+    {
+        QFETCH(bool, fromList);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(Heard, expected);
+        startGame();
+        submit({"ordy"});
+        type("tonic");
+        if (fromList) {
+            window_->ListBox2->setFocus();
+            window_->ListBox2->setCurrentRow(0);
+            heard().clear();
+            const Heard entry{testsupport::RecordingVoice::PURGE, "ORDY"};
+            if (modifiers != 0)
+                expected.insert(expected.begin(), entry.begin(), entry.end());
+            QTest::keyPress(window_->ListBox2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(heard(), expected);
+            QTest::keyRelease(window_->ListBox2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            if (modifiers == 0)
+                expected.insert(expected.end(), entry.begin(), entry.end());
+        } else {
+            heard().clear();
+            press(key, Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(heard(), expected);
+    }
+
+    void editingKeys()
+    {
+        startGame();
+        type("tonic");
+        press(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(window_->input_word->text(), QString("TONIC"));
+        press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->input_word->text(), QString("TONIC"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Escape);
+        QCOMPARE(window_->input_word->text(), QString("TONIC"));
+        window_->input_word->selectAll();
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("TONIC"));
+        QApplication::clipboard()->setText("rad");
+        press(Qt::Key_End);
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window_->input_word->text(), QString("TONICRAD"));
+        press(Qt::Key_F10);
+        QVERIFY(!window_->MainMenu1->activeAction());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        Heard expected = spelled("DICTIONARY", ".");
+        expected.push_back("Y");
+        QCOMPARE(heard(), expected);
+    }
+
+    void upperCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ascii") << "tonic" << "TONIC";
+        QTest::newRow("accented") << QString::fromUtf8("éàœšÿ") << QString::fromUtf8("ÉÀŒŠŸ");
+        // Their capitals are missing from Windows-1252.
+        QTest::newRow("micro, sharp s") << QString::fromUtf8("µß") << QString::fromUtf8("µß");
+    }
+
+    void upperCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        type(typed);
+        QCOMPARE(window_->input_word->text(), shown);
+        window_->setShownWord(wintext::toBytes(typed));
+        QCOMPARE(window_->Edit1->text(), shown);
+    }
+
+    void tabGoesToEntry()
+    {
+        startGame();
+        type("tonic");
+        window_->ListBox2->setFocus();
+        QCOMPARE(window_->input_word->selectedText(), QString());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QCOMPARE(window_->input_word->selectedText(), QString("TONIC"));
+        window_->ListBox1->setFocus();
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("adds");
+        QTest::newRow("background") << "client" << true;
+        QTest::newRow("valid count") << "Label1" << false;
+        QTest::newRow("invalid count") << "Label2" << false;
+        QTest::newRow("valid list") << "ListBox1" << false;
+        QTest::newRow("clock bar") << "timerbar" << false;
+        QTest::newRow("status line") << "StatusBar1" << false;
+        QTest::newRow("word field") << "Edit1" << false;
+    }
+
+    void clicks()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, adds);
+        startGame();
+        type("tonic");
+        QWidget* w = target == "client" ? window_->client : window_->client->findChild<QWidget*>(target);
+        QVERIFY(w);
+        // On the background: a point below the links, clear of every control.
+        const QPoint at = w == window_->client ? QPoint(20, 410) : QPoint(w->width() / 2, 5);
+        QWidget* hit = window_->client->childAt(w->mapTo(window_->client, at));
+        QVERIFY(w == window_->client ? !hit : (hit == w || w->isAncestorOf(hit)));
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        QCOMPARE(heard(), adds ? Heard{"Added: TONIC."} : Heard{});
+        QCOMPARE(window_->ListBox1->count(), adds ? 1 : 0);
+    }
+
+    void buttons()
+    {
+        startGame();
+        type("radio");
+        QTest::mouseClick(window_->Button3, Qt::LeftButton);
+        QCOMPARE(heard(), Heard{"Added: RADIO."});
+        QCOMPARE(window_->Label1->text(), QString("1"));
+        QTest::mouseClick(window_->Button1, Qt::LeftButton);
+        QCOMPARE(window_->Label1->text(), QString("0"));
+        QCOMPARE(heard().at(1), std::string("The word is: DICTIONARY."));
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+    }
+
+    // Arrow keys in the list: each entry is heard on the release of the key that moved there;
+    // a press or release that leaves the selection where it was silences nothing.
+    void reviewWithArrowKeys()
+    {
+        startGame();
+        submit({"ordy", "cart", "dont"});
+        const Heard none;
+        press(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->ListBox2);
+        QCOMPARE(heard(), Heard({testsupport::RecordingVoice::PURGE, REVIEW_TEXT}));
+        QVERIFY(window_->StatusBar1->currentMessage().startsWith("Review mode has been entered. To add a word"));
+        heard().clear();
+
+        struct Step {
+            int key;
+            bool press;
+            Heard expected;
+        };
+        const Heard purge{testsupport::RecordingVoice::PURGE};
+        const std::vector<Step> steps{
+            {Qt::Key_Down, true, none},
+            {Qt::Key_Down, false, {purge[0], "ORDY"}},
+            {Qt::Key_Down, true, none},
+            {Qt::Key_Down, false, {purge[0], "CART"}},
+            {Qt::Key_End, true, none},
+            {Qt::Key_End, false, {purge[0], "DONT"}},
+            {Qt::Key_Down, true, none},
+            {Qt::Key_Down, false, none},
+            {Qt::Key_Home, true, none},
+            {Qt::Key_Home, false, {purge[0], "ORDY"}},
+        };
+        for (const Step& step : steps) {
+            heard().clear();
+            if (step.press)
+                QTest::keyPress(window_->ListBox2, Qt::Key(step.key));
+            else
+                QTest::keyRelease(window_->ListBox2, Qt::Key(step.key));
+            QCOMPARE(heard(), step.expected);
+        }
+
+        // Ctrl+I as the player gives it: Control down, I down, I up, Control up.
+        heard().clear();
+        QTest::keyPress(window_->ListBox2, Qt::Key_Control);
+        QTest::keyPress(window_->ListBox2, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyRelease(window_->ListBox2, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyRelease(window_->ListBox2, Qt::Key_Control);
+        QCOMPARE(heard(), Heard{"Added:  ORDY"});
+        QCOMPARE(readFile("wordlist.txt"), QByteArray("tonic\r\nCandy\r\nradio\r\nORDY\r\n"));
+        QCOMPARE(window_->ListBox2->currentItem()->text(), QString("ORDY"));
+
+        // The mouse moves the focus back to the entry field and the typing goes on.
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+    }
+
+    void errorBox()
+    {
+        startGame();
+        QFile::remove("wordlist.txt");
+        type("tonic");
+        QString caption, text;
+        int ticked = 0;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            const int before = window_->timerbar->value();
+            // The clock goes on while the box waits for its OK.
+            if (QTest::qWaitFor([&] { return window_->timerbar->value() > before; }, 5000))
+                ticked = window_->timerbar->value() - before;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        press(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(caption, QString("tst_window"));
+        QCOMPARE(text, QString("File not found."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(ticked > 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // The failed submission stopped at the look-up: nothing listed, the word kept.
+        QCOMPARE(window_->input_word->text(), QString("TONIC"));
+        QCOMPARE(window_->ListBox1->count() + window_->ListBox2->count(), 0);
+        QCOMPARE(heard(), Heard());
+    }
+
+    void errorBoxRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("upper case with extension") << "/opt/Play/WORDGAME.EXE" << "Wordgame";
+        QTest::newRow("several dots") << "/usr/bin/my.game.exe" << "my";
+        QTest::newRow("plain") << "/usr/games/zorvane" << "zorvane";
+        QTest::newRow("no folder") << "Zorvane" << "Zorvane";
+    }
+
+    void errorBoxRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(errorbox::applicationTitle(path), title);
+    }
+
+    void errorBoxText_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("word") << QByteArray("File not found") << QByteArray("File not found.");
+        QTest::newRow("digit") << QByteArray("I/O error 5") << QByteArray("I/O error 5.");
+        QTest::newRow("period") << QByteArray("Done.") << QByteArray("Done.");
+        QTest::newRow("bang") << QByteArray("Stop!") << QByteArray("Stop!");
+        QTest::newRow("bracket") << QByteArray("Failed (5)") << QByteArray("Failed (5)");
+        QTest::newRow("slash comes after the period") << QByteArray("a/") << QByteArray("a/.");
+        QTest::newRow("high byte") << QByteArray("caf\xe9") << QByteArray("caf\xe9.");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+
+    void errorBoxText()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(errorbox::boxText(message.toStdString())), shown);
+    }
+
+    void quits_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quit Game") << "ctrl q";
+        QTest::newRow("Quit button") << "button";
+        QTest::newRow("system close") << "close";
+    }
+
+    void quits()
+    {
+        QFETCH(QString, how);
+        startGame();
+        QTimer::singleShot(0, this, [&] {
+            if (how == "ctrl q")
+                press(Qt::Key_Q, Qt::ControlModifier);
+            else if (how == "button")
+                QTest::mouseClick(window_->Button2, Qt::LeftButton);
+            else
+                window_->windowHandle()->close();
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        // Quit Game ends the loop without closing the window first.
+        QCOMPARE(window_->isVisible(), how == "ctrl q");
+    }
+
+    void resizing()
+    {
+        startGame();
+        const QRect edit = window_->Edit1->geometry(), label = window_->Label1->geometry();
+        const QRect list = window_->ListBox2->geometry();
+        window_->resize(window_->width() + 80, window_->height() + 100);
+        QTRY_COMPARE(window_->client->height(), 541);
+        QCOMPARE(window_->ListBox1->geometry(), QRect(360, 64, 137, 445));
+        QCOMPARE(window_->ListBox2->geometry(), list.adjusted(0, 0, 0, 100));
+        QCOMPARE(window_->StatusBar1->geometry(), QRect(0, 522, 730, 19));
+        QCOMPARE(window_->Edit1->geometry(), edit);
+        QCOMPARE(window_->Label1->geometry(), label);
+        // Smaller than its contents: the client keeps its size and scrolls.
+        window_->resize(400, 300);
+        QTRY_COMPARE(window_->client->size(), QSize(650, 441));
+        QCOMPARE(window_->ListBox1->height(), 345);
+    }
+
+    void links()
+    {
+        startGame();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QTest::mouseClick(window_->URLLink1, Qt::LeftButton);
+        QTest::mouseClick(window_->URLLink2, Qt::LeftButton);
+        window_->URLLink2->setLink(QString());
+        QTest::mouseClick(window_->URLLink2, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened, QList<QUrl>({QUrl("https://www.brevicor.com/html/quorilex.html"),
+                                              QUrl("https://www.brevicor.com/")}));
+        QCOMPARE(heard(), Heard());
+        QCOMPARE(window_->ListBox1->count(), 0);
+        QCOMPARE(window_->URLLink1->focusPolicy(), Qt::NoFocus);
+    }
+
+    void linkFonts()
+    {
+        TURLLink link;
+        link.setText("Link");
+        QFont own = link.font();
+        own.setPointSize(9);
+        link.setFont(own);
+        QFont focus("Liberation Serif");
+        focus.setPointSize(20);
+        link.setFocusFont(focus);
+        focus.setPointSize(30);
+        QCOMPARE(link.FocusFont().pointSize(), 20);
+        QStringList events;
+        link.OnMouseEnter = [&](TURLLink* sender) { events << (sender == &link ? "enter" : "?"); };
+        link.OnMouseLeave = [&](TURLLink* sender) { events << (sender == &link ? "leave" : "?"); };
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(&link, &enter);
+        QCOMPARE(link.font().pointSize(), 20);
+        QCOMPARE(link.SavedFont().pointSize(), 9);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&link, &leave);
+        QCOMPARE(link.font().pointSize(), 9);
+        QCOMPARE(events, QStringList({"enter", "leave"}));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
