@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "voice.h"
+
+namespace speech {
+
+// The voice over speech-dispatcher: one connection, opened on first use, closed on destruction.
+class SpeechdVoice : public Voice {
+public:
+    SpeechdVoice();
+    ~SpeechdVoice() override;
+    SpeechdVoice(const SpeechdVoice&) = delete;
+    SpeechdVoice& operator=(const SpeechdVoice&) = delete;
+
+    void queue(const std::string& utf8Text) override;
+    void purge() override;
+
+private:
+    struct Connection;
+    // Runs one request, connecting first when there is no connection. A connection kept from an
+    // earlier call may have died with its service: it gets one fresh connection and one retry.
+    template <typename Request>
+    void send(Request request, const char* failure);
+
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace speech

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "voice.h"
+
+namespace testsupport {
+
+// A voice that keeps what it is given, in order; "<purge>" marks each purge.
+class RecordingVoice : public speech::Voice {
+public:
+    void queue(const std::string& utf8Text) override
+    {
+        if (failure)
+            throw speech::VoiceError(*failure);
+        heard.push_back(utf8Text);
+    }
+    void purge() override
+    {
+        if (failure)
+            throw speech::VoiceError(*failure);
+        heard.push_back(PURGE);
+    }
+
+    static constexpr const char* PURGE = "<purge>";
+    std::vector<std::string> heard;
+    std::optional<std::string> failure;  // when set, every call raises it
+};
+
+}  // namespace testsupport
