@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,7 +48,7 @@ void substituteFonts()
 {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ void Tzorvania::buildControls()
     place(StatusBar1, "StatusBar1", "Status", 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
           STATUS_HEIGHT);
     StatusBar1->setSizeGripEnabled(true);
-    StatusBar1->setPalette(QApplication::palette(StatusBar1));
+    colour(StatusBar1, QPalette::Window, QApplication::palette(StatusBar1).color(QPalette::Window));
     StatusBar1->setFont(QApplication::font(StatusBar1));
     StatusBar1->setAutoFillBackground(true);
 
@@ -294,6 +295,18 @@ bool Tzorvania::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Tzorvania::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (sized_)
+        return;
+    sized_ = true;
+    // The menu bar's height is known only now: the client area below it gets its full size.
+    layout()->activate();
+    const QSize inner = centralWidget()->size();
+    resize(width() + CLIENT_WIDTH - inner.width(), height() + CLIENT_HEIGHT - inner.height());
 }
 
 bool Tzorvania::event(QEvent* event)

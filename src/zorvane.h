@@ -91,6 +91,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     template <typename Handler>
@@ -110,4 +111,5 @@ private:
     game::Game game_;
     std::vector<QAction*> commands_;
     bool activated_ = false;
+    bool sized_ = false;
 };
