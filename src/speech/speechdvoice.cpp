@@ -1,0 +1,128 @@
+#include "speechdvoice.h"
+
+#include <libspeechd.h>
+#include <pthread.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+namespace speech {
+
+namespace {
+
+constexpr const char* CLIENT_NAME = "zorvane";
+
+// libspeechd writes to its socket with plain write(): once the service has gone, that write
+// would raise SIGPIPE and end the program. For the length of a call this thread keeps SIGPIPE
+// blocked, and a SIGPIPE that the call caused is taken off the pending set before unblocking,
+// so the failure comes back as an error return instead. The handling of SIGPIPE stays as the
+// rest of the program set it. A service autospawned during a call inherits the blocked mask;
+// speech-dispatcher ignores SIGPIPE itself, so that changes nothing for it.
+class SigpipeGuard {
+public:
+    SigpipeGuard()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &saved_);
+        pendingBefore_ = sigpipePending();
+    }
+    ~SigpipeGuard()
+    {
+        if (!pendingBefore_ && sigpipePending()) {
+            const timespec noWait{};
+            while (sigtimedwait(&pipe_, nullptr, &noWait) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+    SigpipeGuard(const SigpipeGuard&) = delete;
+    SigpipeGuard& operator=(const SigpipeGuard&) = delete;
+
+private:
+    static bool sigpipePending()
+    {
+        sigset_t pending;
+        sigemptyset(&pending);
+        return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+
+    sigset_t pipe_{};
+    sigset_t saved_{};
+    bool pendingBefore_ = false;
+};
+
+// speech-dispatcher's own error text, without the trailing periods and blanks.
+std::string trimmedError(const char* text)
+{
+    std::string message = text != nullptr ? text : "";
+    while (!message.empty()
+           && (message.back() == '.' || static_cast<unsigned char>(message.back()) <= 32))
+        message.pop_back();
+    return message.empty() ? std::string("Cannot connect to Speech Dispatcher") : message;
+}
+
+}  // namespace
+
+struct SpeechdVoice::Connection {
+    // Single mode: each request reads its own reply in the calling thread, so a dead socket
+    // shows as a failed call at once and no reader thread can be left waiting.
+    Connection()
+    {
+        char* error = nullptr;
+        handle = spd_open2(CLIENT_NAME, nullptr, nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+        if (handle == nullptr) {
+            std::string message = trimmedError(error);
+            std::free(error);
+            throw VoiceError(message);
+        }
+        std::free(error);
+    }
+    ~Connection() { spd_close(handle); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    SPDConnection* handle = nullptr;
+};
+
+SpeechdVoice::SpeechdVoice() = default;
+
+// Closing only closes the socket: nothing is written, so no SIGPIPE can come of it.
+SpeechdVoice::~SpeechdVoice() = default;
+
+template <typename Request>
+void SpeechdVoice::send(Request request, const char* failure)
+{
+    SigpipeGuard guard;
+    const bool kept = connection_ != nullptr;
+    if (!kept)
+        connection_ = std::make_unique<Connection>();
+    if (request(connection_->handle))
+        return;
+    connection_.reset();
+    if (kept) {
+        connection_ = std::make_unique<Connection>();
+        if (request(connection_->handle))
+            return;
+        connection_.reset();
+    }
+    throw VoiceError(failure);
+}
+
+void SpeechdVoice::queue(const std::string& utf8Text)
+{
+    // Message priority: such texts are spoken one after the other, none cuts another short.
+    send([&utf8Text](SPDConnection* handle) {
+        return spd_say(handle, SPD_MESSAGE, utf8Text.c_str()) >= 0;
+    }, "Speech Dispatcher did not accept the text");
+}
+
+void SpeechdVoice::purge()
+{
+    send([](SPDConnection* handle) { return spd_cancel(handle) == 0; },
+         "Speech Dispatcher did not stop the speech");
+}
+
+}  // namespace speech
