@@ -515,6 +515,27 @@ private slots:
         QCOMPARE(heard(), Heard());
     }
 
+    // The first game fails to start: the box comes once, the clock runs on, nothing is announced.
+    void errorAtActivation()
+    {
+        QFile::remove("candidates.txt");
+        QStringList texts;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTRY_COMPARE(texts, QStringList{"File not found."});
+        QCOMPARE(window_->Edit1->text(), QString("EEFRGTYUJI"));
+        QVERIFY(window_->Timer1->isActive());
+        QCOMPARE(heard(), Heard());
+    }
+
     void errorBoxRules_data()
     {
         QTest::addColumn<QString>("path");
