@@ -53,8 +53,6 @@ public:
     void setStatus(const std::string& text) override;
     void focusInvalidList() override;
 
-    game::Game& rules() { return game_; }
-    speech::Speaker& speaker() { return speaker_; }
     // The command table, in menu order.
     const std::vector<QAction*>& commands() const { return commands_; }
 
