@@ -43,7 +43,8 @@ void colour(QWidget* widget, QPalette::ColorRole role, const QColor& c)
     widget->setPalette(p);
 }
 
-// The names the window's fonts are known by, on the metric-compatible fonts Debian ships.
+// The window's fonts on the metric-compatible ones Debian ships: fontconfig itself takes Tahoma
+// and MS Sans Serif to DejaVu Sans, which is wider than either.
 void substituteFonts()
 {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
