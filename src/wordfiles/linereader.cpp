@@ -51,38 +51,45 @@ void LineReader::skipLineFeed()
 
 std::string_view LineReader::readLine()
 {
-    const char* start = buffer_.get() + pos_;
-    std::size_t left = end_ - pos_;
-    if (const void* cr = std::memchr(start, CR, left)) {
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
-        pos_ += length + 1;
-        if (pos_ < end_) {
+    return *readLineUpTo(std::string::npos);
+}
+
+std::optional<std::string_view> LineReader::readLineUpTo(std::size_t limit)
+{
+    spanning_.clear();
+    std::size_t length = 0;
+    bool firstChunk = true;
+    do {
+        const char* start = buffer_.get() + pos_;
+        const std::size_t left = end_ - pos_;
+        const void* cr = std::memchr(start, CR, left);
+        const std::size_t piece =
+            cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : left;
+        length += piece;
+        const bool kept = length <= limit;
+        if (cr == nullptr) {
+            if (kept) {
+                spanning_.append(start, piece);
+            }
+            pos_ = end_;
+            firstChunk = false;
+            continue;
+        }
+        pos_ += piece + 1;
+        if (firstChunk && pos_ < end_) {
             if (buffer_[pos_] == LF) {
                 ++pos_;
             }
-            return {start, length};
+            return kept ? std::optional<std::string_view>(std::string_view(start, piece)) : std::nullopt;
         }
         // The LF test may need the next chunk, which overwrites this one.
-        spanning_.assign(start, length);
-        skipLineFeed();
-        return spanning_;
-    }
-    spanning_.assign(start, left);
-    pos_ = end_;
-    while (fill()) {
-        start = buffer_.get();
-        left = end_;
-        if (const void* cr = std::memchr(start, CR, left)) {
-            const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
-            spanning_.append(start, length);
-            pos_ = length + 1;
-            skipLineFeed();
-            return spanning_;
+        if (kept) {
+            spanning_.append(start, piece);
         }
-        spanning_.append(start, left);
-        pos_ = end_;
-    }
-    return spanning_;
+        skipLineFeed();
+        return kept ? std::optional<std::string_view>(spanning_) : std::nullopt;
+    } while (fill());
+    return length <= limit ? std::optional<std::string_view>(spanning_) : std::nullopt;
 }
 
 }  // namespace wordfiles

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
     bool atEnd();
     // The next line's content; only after atEnd() said false. Valid until the next call.
     std::string_view readLine();
+    // As readLine, but a line longer than limit is passed over without being kept, so that a
+    // huge line costs no memory when it cannot be wanted.
+    std::optional<std::string_view> readLineUpTo(std::size_t limit);
+    void skipLine() { readLineUpTo(0); }
 
 private:
     bool fill();
@@ -32,7 +37,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool textEnded_ = false;
-    std::string spanning_;  // a line that crosses a chunk boundary
+    std::string spanning_;  // a kept line that crosses a chunk boundary
 };
 
 }  // namespace wordfiles

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace wordfiles {
@@ -93,9 +94,10 @@ void pickcandidate(std::string& word, std::mt19937& generator)
     const std::int64_t drawn = std::uniform_int_distribution<int>(0, CANDIDATE_LINES - 1)(generator);
     LineReader reader(file);
     for (std::int64_t index = 0; !reader.atEnd(); ++index) {
-        const std::string_view line = reader.readLine();
         if (index == drawn) {
-            word.assign(line);
+            word.assign(reader.readLine());
+        } else {
+            reader.skipLine();
         }
     }
     file.close();
@@ -107,7 +109,9 @@ bool isdictionaryword(const std::string& word)
     File file(DICTIONARY_FILE, Access::Read);
     LineReader reader(file);
     while (!reader.atEnd()) {
-        if (equalsUpperCased(reader.readLine(), word)) {
+        // A line longer than the word cannot match, however long it is.
+        const std::optional<std::string_view> line = reader.readLineUpTo(word.size());
+        if (line && equalsUpperCased(*line, word)) {
             found = true;
         }
     }

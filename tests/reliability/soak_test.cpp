@@ -1,0 +1,160 @@
+#include "game.h"
+#include "memory.h"
+#include "plainboard.h"
+#include "recordingvoice.h"
+#include "speaker.h"
+#include "support.h"
+#include "wordfiles.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace reliability {
+namespace {
+
+using wordfiles::test::readFile;
+using wordfiles::test::writeFile;
+
+const std::vector<std::string> CANDIDATES = {"PLANETOIDS", "TRIANGULAR", "HANDSOMELY"};
+const std::vector<std::string> WORDS = {
+    "plan",  "plane", "planet", "lane",  "tide",  "side",  "dine",   "pond",   "salt",  "stone",
+    "notes", "spoil", "paint",  "point", "ideal", "islet", "train",  "grain",  "rain",  "ring",
+    "grin",  "trial", "rural",  "gnat",  "lunar", "ultra", "grant",  "hand",   "hands", "some",
+    "money", "names", "honey",  "lemon", "model", "holy",  "almond", "solemn", "zebra", "quartz"};
+
+constexpr int GAMES = 1000;
+constexpr int FIRST_MEASURED = 100;
+constexpr long GROWTH_BOUND_KIB = 4 * 1024;
+
+// Memory the run holds now: the live heap where the sanitizer counts it, else the resident size.
+long heldKiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+#endif
+}
+
+// What a player might type: the word's own letters, a dictionary word, other letters, any bytes.
+std::string typed(std::mt19937& random, const std::string& shown)
+{
+    std::uniform_int_distribution<int> kind(0, 19);
+    std::uniform_int_distribution<std::size_t> length(1, 8);
+    std::string text;
+    const int k = kind(random);
+    if (k < 10) {
+        std::uniform_int_distribution<std::size_t> at(0, shown.size() - 1);
+        for (std::size_t n = length(random); n > 0; --n) {
+            text += shown[at(random)];
+        }
+    } else if (k < 15) {
+        text = WORDS[std::uniform_int_distribution<std::size_t>(0, WORDS.size() - 1)(random)];
+    } else if (k < 18) {
+        std::uniform_int_distribution<int> letter('A', 'Z');
+        for (std::size_t n = length(random); n > 0; --n) {
+            text += static_cast<char>(letter(random));
+        }
+    } else {
+        std::uniform_int_distribution<int> byte(1, 255);
+        for (std::size_t n = length(random); n > 0; --n) {
+            text += static_cast<char>(byte(random));
+        }
+    }
+    return text;
+}
+
+using SoakTest = wordfiles::test::WordFilesTest;
+
+// A thousand whole games on the rules with a simulated clock, random submissions and review
+// appends on real files: the state stays consistent, memory does not grow, and the dictionary
+// ends as its first text plus exactly the lines the reviews added.
+TEST_F(SoakTest, ThousandGames)
+{
+    std::string candidates;
+    for (int i = 0; i < wordfiles::CANDIDATE_LINES; ++i) {
+        candidates += CANDIDATES[static_cast<std::size_t>(i) % CANDIDATES.size()] + "\r\n";
+    }
+    writeFile(wordfiles::CANDIDATES_FILE, candidates);
+    std::string original;
+    for (const std::string& word : WORDS) {
+        original += word + "\r\n";
+    }
+    writeFile(wordfiles::DICTIONARY_FILE, original);
+
+    testsupport::PlainBoard board;
+    testsupport::RecordingVoice voice;
+    speech::Speaker speaker{voice};
+    std::uint32_t seed = 0;
+    game::Game game{board, speaker, [&seed] { return ++seed; }};
+    board.onListFocus = [&game] { game.ListBox2Enter(); };
+    std::mt19937 random(1);
+    std::string appended;
+    long words = 0;
+    long submissions = 0;
+    long held = 0;
+
+    game.FormActivate();
+    for (int g = 1; g <= GAMES; ++g) {
+        game.Button1Click();
+        board.listFocused = false;
+        ASSERT_TRUE(board.running);
+        for (int tick = 1; tick < game::CLOCK_LAST; ++tick) {
+            if (random() % 8 == 0) {
+                board.setTypedWord(typed(random, board.shown));
+                game.Button3Click();
+                ++submissions;
+            }
+            game.Timer1Timer();
+        }
+        ASSERT_FALSE(board.running) << "game " << g;
+        ASSERT_EQ(board.position, game::CLOCK_LAST);
+        ASSERT_EQ(board.validCount, std::to_string(board.valid.size()));
+        ASSERT_EQ(board.invalidCount, std::to_string(board.invalid.size()));
+        ASSERT_EQ(voice.heard.back(), "You found " + board.validCount + " valid words and " +
+                                          board.invalidCount + " invalid words.");
+
+        if (random() % 3 == 0) {
+            game.ReviewInvalids1Click();
+            board.selected.reset();
+            if (!board.invalid.empty() && random() % 10 != 0) {
+                board.selected = random() % board.invalid.size();
+                game.ListBox2KeyDown();
+            }
+            game.AddInvalid1Click();
+            if (const auto word = board.selectedInvalid()) {
+                appended += *word + "\r\n";
+                ++words;
+                ASSERT_EQ(voice.heard.back(), "Added:  " + *word);
+                ASSERT_TRUE(wordfiles::isdictionaryword(*word)) << *word;
+            }
+        }
+        voice.heard.clear();
+        if (g == FIRST_MEASURED) {
+            held = heldKiB();
+        }
+    }
+    const long growth = heldKiB() - held;
+    std::cout << submissions << " submissions, " << words << " words appended, memory held grew by "
+              << growth << " KiB from game " << FIRST_MEASURED << " to game " << GAMES << "\n";
+
+    EXPECT_LT(growth, GROWTH_BOUND_KIB);
+    EXPECT_GT(words, GAMES / 5) << "too few reviews to mean anything";
+    EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), original + appended);
+}
+
+}  // namespace
+}  // namespace reliability
