@@ -79,6 +79,7 @@ pid_t startWriter(char tag, int words)
         return pid;
     }
     try {
+        long conflicts = 0;
         for (int i = 0; i < words; ++i) {
             const std::string word = tag + std::to_string(i);
             for (;;) {
@@ -89,9 +90,11 @@ pid_t startWriter(char tag, int words)
                     if (error.code() != 32) {
                         ::_exit(2);
                     }
+                    ++conflicts;
                 }
             }
         }
+        writeFile(std::string("conflicts-") + tag, std::to_string(conflicts));
     } catch (...) {
         ::_exit(3);
     }
@@ -170,7 +173,9 @@ TEST_F(AppendFaultTest, TwoGamesAppendingAtOnce)
     EXPECT_EQ(fromA, expectedA);
     EXPECT_EQ(fromB, expectedB);
     EXPECT_TRUE(strays.empty()) << strays.size() << " joined or broken lines, first: " << strays.front();
-    std::cout << "words appended by two processes: " << fromA.size() + fromB.size() << "\n";
+    std::cout << "words appended by two processes: " << fromA.size() + fromB.size()
+              << ", tried again after a lock conflict: " << readFile("conflicts-A") << " + "
+              << readFile("conflicts-B") << "\n";
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "wordfiles.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include <cstddef>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
