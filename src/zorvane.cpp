@@ -210,7 +210,10 @@ void Tzorvania::buildControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { game_.Timer1Timer(); }); });
+    // Queued: a QTimer does not fire again while its own timeout is being delivered, so a box
+    // opened by a tick would stop the clock. Run from the queue, the tick's box lets it go on.
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { game_.Timer1Timer(); }); },
+            Qt::QueuedConnection);
 }
 
 QAction* Tzorvania::command(QMenu* menu, const char* name, const char* caption,

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace speech {
 
@@ -64,15 +65,22 @@ std::string trimmedError(const char* text)
     return message.empty() ? std::string("Cannot connect to Speech Dispatcher") : message;
 }
 
+// What a failed connection says about the socket, without what it says about autospawn.
+std::string_view connectPart(std::string_view message)
+{
+    return message.substr(0, message.find(" Autospawn:"));
+}
+
 }  // namespace
 
 struct SpeechdVoice::Connection {
     // Single mode: each request reads its own reply in the calling thread, so a dead socket
     // shows as a failed call at once and no reader thread can be left waiting.
-    Connection()
+    explicit Connection(bool autospawn)
     {
         char* error = nullptr;
-        handle = spd_open2(CLIENT_NAME, nullptr, nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+        handle = spd_open2(CLIENT_NAME, nullptr, nullptr, SPD_MODE_SINGLE, nullptr, autospawn ? 1 : 0,
+                           &error);
         if (handle == nullptr) {
             std::string message = trimmedError(error);
             std::free(error);
@@ -98,17 +106,37 @@ void SpeechdVoice::send(Request request, const char* failure)
     SigpipeGuard guard;
     const bool kept = connection_ != nullptr;
     if (!kept)
-        connection_ = std::make_unique<Connection>();
+        connect();
     if (request(connection_->handle))
         return;
     connection_.reset();
     if (kept) {
-        connection_ = std::make_unique<Connection>();
+        connect();
         if (request(connection_->handle))
             return;
         connection_.reset();
     }
     throw VoiceError(failure);
+}
+
+// A refused autospawn costs about a second (the service starts and declines), and while the
+// service is away every speak and every key in the invalid list connects again. So once a spawn
+// has failed, the following attempts only connect, until one succeeds; while the socket fails
+// the same way, they report the refusal they stand for, so the player sees the same box.
+void SpeechdVoice::connect()
+{
+    try {
+        connection_ = std::make_unique<Connection>(spawnRefusal_.empty());
+        spawnRefusal_.clear();
+    } catch (const VoiceError& error) {
+        if (spawnRefusal_.empty()) {
+            spawnRefusal_ = error.what();
+            throw;
+        }
+        if (connectPart(error.what()) == connectPart(spawnRefusal_))
+            throw VoiceError(spawnRefusal_);
+        throw;
+    }
 }
 
 void SpeechdVoice::queue(const std::string& utf8Text)

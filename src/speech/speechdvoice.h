@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "voice.h"
 
@@ -24,7 +25,12 @@ private:
     template <typename Request>
     void send(Request request, const char* failure);
 
+    // Opens connection_; raises the service's reason when it cannot.
+    void connect();
+
     std::unique_ptr<Connection> connection_;
+    // The message of the last failed autospawn; empty while spawning may be tried.
+    std::string spawnRefusal_;
 };
 
 }  // namespace speech
