@@ -11,10 +11,15 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,11 +85,41 @@ std::string typed(std::mt19937& random, const std::string& shown)
     return text;
 }
 
+// Another program holding the dictionary open for writing, as long as the object lives.
+class HeldByAnotherWriter {
+public:
+    HeldByAnotherWriter() : fd_(::open(wordfiles::DICTIONARY_FILE, O_RDONLY | O_CLOEXEC))
+    {
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            throw std::runtime_error("cannot lock the dictionary");
+        }
+    }
+    ~HeldByAnotherWriter() { ::close(fd_); }
+    HeldByAnotherWriter(const HeldByAnotherWriter&) = delete;
+    HeldByAnotherWriter& operator=(const HeldByAnotherWriter&) = delete;
+
+private:
+    int fd_;
+};
+
+// The code and message a failed handler shows, or "no error".
+template <typename Handler>
+std::string shown(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const wordfiles::IOError& error) {
+        return std::to_string(error.code()) + " " + error.what();
+    }
+    return "no error";
+}
+
 using SoakTest = wordfiles::test::WordFilesTest;
 
 // A thousand whole games on the rules with a simulated clock, random submissions and review
-// appends on real files: the state stays consistent, memory does not grow, and the dictionary
-// ends as its first text plus exactly the lines the reviews added.
+// appends on real files, some of them while another program holds the dictionary: each of those
+// fails with the sharing error and the game goes on; the state stays consistent, memory does
+// not grow, and the dictionary ends as its first text plus exactly the lines the reviews added.
 TEST_F(SoakTest, ThousandGames)
 {
     std::string candidates;
@@ -108,7 +143,8 @@ TEST_F(SoakTest, ThousandGames)
     std::string appended;
     long words = 0;
     long submissions = 0;
-    long held = 0;
+    long faults = 0;
+    long heldAtFirst = 0;
 
     game.FormActivate();
     for (int g = 1; g <= GAMES; ++g) {
@@ -117,8 +153,21 @@ TEST_F(SoakTest, ThousandGames)
         ASSERT_TRUE(board.running);
         for (int tick = 1; tick < game::CLOCK_LAST; ++tick) {
             if (random() % 8 == 0) {
-                board.setTypedWord(typed(random, board.shown));
-                game.Button3Click();
+                const std::string word = typed(random, board.shown);
+                board.setTypedWord(word);
+                const std::size_t listed = board.valid.size() + board.invalid.size();
+                if (random() % 40 == 0) {
+                    HeldByAnotherWriter writer;
+                    const std::string result = shown([&] { game.Button3Click(); });
+                    if (result != "no error") {
+                        ++faults;
+                        ASSERT_EQ(result, "32 I/O error 32");
+                        ASSERT_EQ(board.typed, board.upper(word)) << "the failed word stays in the field";
+                        ASSERT_EQ(board.valid.size() + board.invalid.size(), listed);
+                    }
+                } else {
+                    game.Button3Click();
+                }
                 ++submissions;
             }
             game.Timer1Timer();
@@ -137,25 +186,35 @@ TEST_F(SoakTest, ThousandGames)
                 board.selected = random() % board.invalid.size();
                 game.ListBox2KeyDown();
             }
-            game.AddInvalid1Click();
-            if (const auto word = board.selectedInvalid()) {
-                appended += *word + "\r\n";
-                ++words;
-                ASSERT_EQ(voice.heard.back(), "Added:  " + *word);
-                ASSERT_TRUE(wordfiles::isdictionaryword(*word)) << *word;
+            if (random() % 5 == 0) {
+                HeldByAnotherWriter writer;
+                const std::size_t spoken = voice.heard.size();
+                ASSERT_EQ(shown([&] { game.AddInvalid1Click(); }), "32 I/O error 32");
+                ASSERT_EQ(voice.heard.size(), spoken) << "announced a word that was not added";
+                ++faults;
+            } else {
+                game.AddInvalid1Click();
+                if (const auto word = board.selectedInvalid()) {
+                    appended += *word + "\r\n";
+                    ++words;
+                    ASSERT_EQ(voice.heard.back(), "Added:  " + *word);
+                    ASSERT_TRUE(wordfiles::isdictionaryword(*word)) << *word;
+                }
             }
         }
         voice.heard.clear();
         if (g == FIRST_MEASURED) {
-            held = heldKiB();
+            heldAtFirst = heldKiB();
         }
     }
-    const long growth = heldKiB() - held;
-    std::cout << submissions << " submissions, " << words << " words appended, memory held grew by "
+    const long growth = heldKiB() - heldAtFirst;
+    std::cout << submissions << " submissions, " << faults << " failed on a held dictionary, " << words
+              << " words appended, memory held grew by "
               << growth << " KiB from game " << FIRST_MEASURED << " to game " << GAMES << "\n";
 
     EXPECT_LT(growth, GROWTH_BOUND_KIB);
-    EXPECT_GT(words, GAMES / 5) << "too few reviews to mean anything";
+    EXPECT_GT(words, GAMES / 10) << "too few reviews to mean anything";
+    EXPECT_GT(faults, 50) << "too few faults to mean anything";
     EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), original + appended);
 }
 
