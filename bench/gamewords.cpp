@@ -1,0 +1,103 @@
+#include "gamewords.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+std::vector<std::string> crlfLines(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file);
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line, '\n')) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+using Counts = std::array<int, 26>;
+
+bool lettersOnly(const std::string& word, Counts& counts)
+{
+    counts.fill(0);
+    for (char c : word) {
+        if (c < 'a' || c > 'z') {
+            return false;
+        }
+        ++counts[static_cast<std::size_t>(c - 'a')];
+    }
+    return true;
+}
+
+}  // namespace
+
+GameWords chooseGameWords(const std::string& candidatesFile, const std::string& dictionaryFile)
+{
+    constexpr std::size_t LOOKED_AT = 400;
+    const std::vector<std::string> candidates = crlfLines(candidatesFile);
+    const std::vector<std::string> dictionary = crlfLines(dictionaryFile);
+    GameWords best;
+    for (std::size_t i = 0; i < candidates.size() && i < LOOKED_AT; ++i) {
+        Counts pool{};
+        if (!lettersOnly(candidates[i], pool)) {
+            continue;
+        }
+        std::vector<std::string> words;
+        for (const std::string& word : dictionary) {
+            Counts need{};
+            if (word.size() < 3 || word.size() > 10 || !lettersOnly(word, need)) {
+                continue;
+            }
+            bool fits = true;
+            for (std::size_t c = 0; c < 26 && fits; ++c) {
+                fits = need[c] <= pool[c];
+            }
+            if (fits) {
+                std::string upper = word;
+                for (char& c : upper) {
+                    c = static_cast<char>(c - 'a' + 'A');
+                }
+                words.push_back(upper);
+            }
+        }
+        // The shipped dictionary may hold a word twice; it is scored once in a game.
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+        if (words.size() > best.words.size()) {
+            best = {candidates[i], std::move(words)};
+        }
+    }
+    if (best.words.empty()) {
+        throw std::runtime_error("no candidate with dictionary words");
+    }
+    return best;
+}
+
+void makeGameFolder(const std::string& folder, const std::string& candidate, const std::string& dictionaryFile)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder + "/candidates.txt", std::ios::binary);
+    for (int i = 0; i < 9033; ++i) {
+        out << candidate << "\r\n";
+    }
+    if (!out) {
+        throw std::runtime_error("cannot write candidates.txt");
+    }
+    std::filesystem::copy_file(dictionaryFile, folder + "/wordlist.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace bench

@@ -1,0 +1,79 @@
+// Start-up and peak memory of the game's window against a bare Qt window, each a whole process
+// under the platform the environment names (bench/run: offscreen).
+//   bench_startup GAME_FOLDER BENCH_WINDOW BENCH_BARE
+// GAME_FOLDER is the one bench_submit made: its words.txt gives the words a game adds.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "measure.h"
+
+namespace {
+
+constexpr int RUNS = 21;
+constexpr std::size_t GAME_WORDS = 40;
+
+// Process start to the moment the child printed, in ms.
+double toFirstMoment(const bench::Run& run, const char* what)
+{
+    if (run.status != 0 || run.out.empty()) {
+        throw std::runtime_error(std::string(what) + " failed with status " + std::to_string(run.status));
+    }
+    return static_cast<double>(std::stoll(run.out) - run.startNs) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: bench_startup GAME_FOLDER BENCH_WINDOW BENCH_BARE\n");
+        return 2;
+    }
+    try {
+        const std::string folder = argv[1];
+        const std::string windowProgram = std::filesystem::absolute(argv[2]).string();
+        const std::string bareProgram = std::filesystem::absolute(argv[3]).string();
+        std::vector<std::string> gameArgs = {windowProgram, "game"};
+        std::ifstream words(folder + "/words.txt");
+        for (std::string word; gameArgs.size() < GAME_WORDS + 2 && std::getline(words, word);) {
+            gameArgs.push_back(word);
+        }
+        std::vector<double> game, bare;
+        std::vector<double> gameRss, bareRss;
+        for (int round = -1; round < RUNS; ++round) {  // round -1 warms the caches
+            const bench::Run g = bench::runProcess({windowProgram, "start"}, folder);
+            const bench::Run b = bench::runProcess({bareProgram}, folder);
+            const bench::Run whole = bench::runProcess(gameArgs, folder);
+            const double gMs = toFirstMoment(g, "bench_window start");
+            const double bMs = toFirstMoment(b, "bench_bare");
+            toFirstMoment(whole, "bench_window game");
+            if (round < 0) {
+                continue;
+            }
+            game.push_back(gMs);
+            bare.push_back(bMs);
+            gameRss.push_back(static_cast<double>(whole.maxRssKb) / 1024);
+            bareRss.push_back(static_cast<double>(b.maxRssKb) / 1024);
+        }
+        const bench::Stats gs = bench::statsOf(game), bs = bench::statsOf(bare);
+        const bench::Stats gm = bench::statsOf(gameRss), bm = bench::statsOf(bareRss);
+        std::printf("3. Start-up, process start to the first announcement handed to the voice (the game's window\n"
+                    "   with a voice that notes the moment) against process start to the first activation of a\n"
+                    "   bare QMainWindow; %d runs each, ms as min / median\n", RUNS);
+        std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.3)\n", gs.min,
+                    gs.median, bs.min, bs.median, gs.median / bs.median);
+        std::printf("4. Memory, peak resident size (ru_maxrss of the child): a game to its first announcement and\n"
+                    "   %zu words typed and added, against the bare window; MiB as min / median\n",
+                    gameArgs.size() - 2);
+        std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.2)\n", gm.min,
+                    gm.median, bm.min, bm.median, gm.median / bm.median);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_startup: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
