@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
 #include "urllink.h"
@@ -52,6 +53,20 @@ void substituteFonts()
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
 }
 
+constexpr const char* STATUS_TITLE = "Status";
+
+const char* countTitle(game::WordList which)
+{
+    return which == game::WordList::Valid ? "Valid count" : "Invalid count";
+}
+
+// A screen reader reads a label's or a status bar's name, not its text: the name carries the text.
+void nameWithValue(QWidget* widget, const char* title, const QString& value)
+{
+    const QString name = QString::fromLatin1(title);
+    widget->setAccessibleName(value.isEmpty() ? name : name + QStringLiteral(": ") + value);
+}
+
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
@@ -59,6 +74,7 @@ Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
 {
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
+    setWindowIcon(appicon::icon());
     buildControls();
     buildCommands();
     move(285, 194);
@@ -121,11 +137,13 @@ void Tzorvania::buildControls()
     // Made in the stacking order: the lists are drawn over the count labels.
     Label1 = new QLabel(QStringLiteral("0"), client);
     Label2 = new QLabel(QStringLiteral("0"), client);
-    place(Label1, "Label1", "Valid count", 360, 11, 137, 63);
-    place(Label2, "Label2", "Invalid count", 496, 11, 137, 63);
-    for (QLabel* label : {Label1, Label2}) {
+    place(Label1, "Label1", countTitle(game::WordList::Valid), 360, 11, 137, 63);
+    place(Label2, "Label2", countTitle(game::WordList::Invalid), 496, 11, 137, 63);
+    for (const auto which : {game::WordList::Valid, game::WordList::Invalid}) {
+        QLabel* label = count(which);
         label->setFont(makeFont("Courier New", 56));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        nameWithValue(label, countTitle(which), label->text());
     }
     colour(Label1, QPalette::WindowText, QColor(0, 0, 255));
     colour(Label2, QPalette::WindowText, QColor(255, 0, 0));
@@ -196,7 +214,7 @@ void Tzorvania::buildControls()
     ListBox2->onKeyUp = [this] { guarded([this] { game_.ListBox2KeyUp(); }); };
 
     StatusBar1 = new QStatusBar(client);
-    place(StatusBar1, "StatusBar1", "Status", 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
+    place(StatusBar1, "StatusBar1", STATUS_TITLE, 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
           STATUS_HEIGHT);
     StatusBar1->setSizeGripEnabled(true);
     colour(StatusBar1, QPalette::Window, QApplication::palette(StatusBar1).color(QPalette::Window));
@@ -374,7 +392,9 @@ std::string Tzorvania::countCaption(game::WordList which) const
 
 void Tzorvania::setCountCaption(game::WordList which, const std::string& caption)
 {
-    count(which)->setText(wintext::toQString(caption));
+    QLabel* label = count(which);
+    label->setText(wintext::toQString(caption));
+    nameWithValue(label, countTitle(which), label->text());
 }
 
 int Tzorvania::clockPosition() const { return timerbar->value(); }
@@ -392,6 +412,10 @@ void Tzorvania::setClockRunning(bool running)
         Timer1->stop();
 }
 
-void Tzorvania::setStatus(const std::string& text) { StatusBar1->showMessage(wintext::toQString(text)); }
+void Tzorvania::setStatus(const std::string& text)
+{
+    StatusBar1->showMessage(wintext::toQString(text));
+    nameWithValue(StatusBar1, STATUS_TITLE, StatusBar1->currentMessage());
+}
 
 void Tzorvania::focusInvalidList() { ListBox2->setFocus(Qt::OtherFocusReason); }
