@@ -21,21 +21,27 @@ namespace {
 
 File::File(const char* name, Access access)
 {
+    // Non-blocking only while opening: a named pipe would otherwise wait here for a writer.
     const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
     do {
-        fd_ = ::open(name, flags);
+        fd_ = ::open(name, flags | O_NONBLOCK);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         throw IOError(ioCodeFromOpenErrno(errno));
     }
     try {
-        // Reading a folder opens fine on Linux; the game treats it as a denied access.
+        // Reading a folder opens fine on Linux; the game treats it, and a named pipe, which
+        // holds no text to read, as a denied access.
         struct stat info {};
         if (::fstat(fd_, &info) != 0) {
             fail();
         }
-        if (S_ISDIR(info.st_mode)) {
+        if (S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode)) {
             throw IOError(ioCodeFromErrno(EISDIR));
+        }
+        const int status = ::fcntl(fd_, F_GETFL);
+        if (status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) {
+            fail();
         }
         if (::flock(fd_, (access == Access::Read ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
             fail();

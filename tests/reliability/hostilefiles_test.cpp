@@ -2,6 +2,9 @@
 #include "support.h"
 #include "wordfiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -121,6 +124,31 @@ TEST_F(HostileFileTest, WhatThePlayerGets)
         std::filesystem::remove(DICTIONARY_FILE);
         writeFile(c.file, c.bytes);
         EXPECT_EQ(c.run(), c.result);
+    }
+}
+
+// A named pipe of that name is no word file: refused like a folder, where opening it for
+// reading would otherwise wait for a writer that never comes. The alarm only ends a hung child.
+TEST_F(HostileFileTest, NamedPipeOfThatName)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void()> run;
+    } cases[] = {
+        {"pick", CANDIDATES_FILE, [] { pick(std::mt19937(1)); }},
+        {"look-up", DICTIONARY_FILE, [] { lookUp("TIGER"); }},
+        {"append", DICTIONARY_FILE, [] { appendPear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::mkfifo(c.file, 0644), 0);
+        const std::string result = wordfiles::test::inChild([&] {
+            ::alarm(10);
+            return wordfiles::test::failure(c.run);
+        });
+        EXPECT_EQ(result, "5 File access denied");
+        std::filesystem::remove(c.file);
     }
 }
 
