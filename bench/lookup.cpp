@@ -174,7 +174,7 @@ int main(int argc, char* argv[])
             writeLines(f, 2'000'000, [](std::mt19937&) { return std::string("zorvanex"); });
         });
         const Dictionary noLine = prepare(work, "none-match", 15, [](const fs::path& f) {
-            writeLines(f, 2'000'000, [](std::mt19937&) { return std::string("zorvaney"); });
+            writeLines(f, 2'000'000, [](std::mt19937&) { return std::string("zorvbnex"); });
         });
 
         std::printf("1. Look-up of the absent word %s, warm page cache; times in ms as min / median\n",

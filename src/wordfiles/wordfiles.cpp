@@ -1,6 +1,7 @@
 #include "wordfiles.h"
 
 #include "filehandle.h"
+#include "linematch.h"
 #include "linereader.h"
 
 #include <algorithm>
@@ -107,12 +108,16 @@ bool isdictionaryword(const std::string& word)
 {
     bool found = false;
     File file(DICTIONARY_FILE, Access::Read);
-    LineReader reader(file);
-    while (!reader.atEnd()) {
-        // A line longer than the word cannot match, however long it is.
-        const std::optional<std::string_view> line = reader.readLineUpTo(word.size());
-        if (line && equalsUpperCased(*line, word)) {
-            found = true;
+    if (LineMatcher::handles(word)) {
+        found = LineMatcher::containsLine(file, word);
+    } else {
+        LineReader reader(file);
+        while (!reader.atEnd()) {
+            // A line longer than the word cannot match, however long it is.
+            const std::optional<std::string_view> line = reader.readLineUpTo(word.size());
+            if (line && equalsUpperCased(*line, word)) {
+                found = true;
+            }
         }
     }
     file.close();
