@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -19,7 +20,7 @@ constexpr unsigned char END_OF_TEXT = 26;
 // Bytes kept from the previous chunk: a line start test looks back the word and two bytes.
 constexpr std::size_t CARRY = LineMatcher::LONGEST_WORD + 2;
 // Vector loads may run this far past the data; what they see there is masked off.
-constexpr std::size_t PADDING = 64;
+constexpr std::size_t PADDING = 128;
 
 unsigned char upperCased(unsigned char c)
 {
@@ -138,34 +139,48 @@ bool wordAtSse2(const unsigned char* start, __m128i masks, __m128i targets)
     return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, masks), targets)) == 0xffff;
 }
 
+struct Avx2Probes {
+    __m256i cr, stop, firstMask, firstTarget, lastMask, lastTarget;
+};
+
+// The candidate CRs among 32 positions, and the byte 26s among them folded into stops.
+__attribute__((target("avx2"))) inline unsigned candidatesAvx2(const unsigned char* at, std::size_t length,
+                                                               const Avx2Probes& p, __m256i& stops)
+{
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(block, p.stop));
+    const __m256i ends = _mm256_cmpeq_epi8(block, p.cr);
+    const __m256i lasts = _mm256_cmpeq_epi8(
+        _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1)), p.lastMask), p.lastTarget);
+    const __m256i firsts = _mm256_cmpeq_epi8(
+        _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - length)), p.firstMask),
+        p.firstTarget);
+    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(ends, _mm256_and_si256(lasts, firsts))));
+}
+
 __attribute__((target("avx2"))) Scan scanAvx2(const unsigned char* from, std::size_t count, const Search& search)
 {
-    const __m256i cr = _mm256_set1_epi8(static_cast<char>(CR));
-    const __m256i firstMask = _mm256_set1_epi8(static_cast<char>(search.first.mask));
-    const __m256i firstTarget = _mm256_set1_epi8(static_cast<char>(search.first.target));
-    const __m256i lastMask = _mm256_set1_epi8(static_cast<char>(search.last.mask));
-    const __m256i lastTarget = _mm256_set1_epi8(static_cast<char>(search.last.target));
+    const auto splat = [](unsigned char c) { return static_cast<char>(c); };
+    const Avx2Probes probes{_mm256_set1_epi8(splat(CR)),
+                            _mm256_set1_epi8(splat(END_OF_TEXT)),
+                            _mm256_set1_epi8(splat(search.first.mask)),
+                            _mm256_set1_epi8(splat(search.first.target)),
+                            _mm256_set1_epi8(splat(search.last.mask)),
+                            _mm256_set1_epi8(splat(search.last.target))};
     const __m256i masks = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(search.masks.data()));
     const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(search.targets.data()));
     const bool wide = search.length <= 32;
     const auto wordAt = [&](const unsigned char* start) {
         return wide ? wordAtAvx2(start, masks, targets) : lineEndsWithWordAt(start + search.length, search);
     };
-    const __m256i stop = _mm256_set1_epi8(static_cast<char>(END_OF_TEXT));
     __m256i stops = _mm256_setzero_si256();
     bool found = false;
-    for (std::size_t i = 0; i < count; i += 32) {
+    // 64 positions a round: one test and one branch for both halves.
+    for (std::size_t i = 0; i < count; i += 64) {
         const unsigned char* at = from + i;
-        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        stops = _mm256_or_si256(stops, _mm256_cmpeq_epi8(block, stop));
-        const __m256i ends = _mm256_cmpeq_epi8(block, cr);
-        const __m256i lasts = _mm256_cmpeq_epi8(
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1)), lastMask), lastTarget);
-        const __m256i firsts = _mm256_cmpeq_epi8(
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - search.length)), firstMask),
-            firstTarget);
-        const auto bits = static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_and_si256(ends, _mm256_and_si256(lasts, firsts))));
+        const std::uint64_t low = candidatesAvx2(at, search.length, probes, stops);
+        const std::uint64_t high = candidatesAvx2(at + 32, search.length, probes, stops);
+        const std::uint64_t bits = low | high << 32;
         if (bits != 0 && checkCandidates(bits, at, count - i, search, wordAt)) {
             found = true;
         }
