@@ -1,10 +1,14 @@
 // The least a Qt Widgets program does to be a window: prints the moment of its first activation
 // (CLOCK_MONOTONIC nanoseconds) and ends.
+//   bench_bare         an empty main window
+//   bench_bare text    the same with one line of text in it, so that the fonts are loaded
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "measure.h"
 
@@ -33,6 +37,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     BareWindow window;
+    if (argc == 2 && std::strcmp(argv[1], "text") == 0) {
+        window.setCentralWidget(new QLineEdit(QStringLiteral("ANCHORITES"), &window));
+    }
     window.show();
     return QApplication::exec();
 }

@@ -42,12 +42,14 @@ int main(int argc, char* argv[])
         for (std::string word; gameArgs.size() < GAME_WORDS + 2 && std::getline(words, word);) {
             gameArgs.push_back(word);
         }
-        std::vector<double> game, bare;
-        std::vector<double> gameRss, bareRss;
+        std::vector<double> game, bare, text;
+        std::vector<double> gameRss, bareRss, textRss;
         for (int round = -1; round < RUNS; ++round) {  // round -1 warms the caches
             const bench::Run g = bench::runProcess({windowProgram, "start"}, folder);
             const bench::Run b = bench::runProcess({bareProgram}, folder);
             const bench::Run whole = bench::runProcess(gameArgs, folder);
+            const bench::Run t = bench::runProcess({bareProgram, "text"}, folder);
+            const double tMs = toFirstMoment(t, "bench_bare text");
             const double gMs = toFirstMoment(g, "bench_window start");
             const double bMs = toFirstMoment(b, "bench_bare");
             toFirstMoment(whole, "bench_window game");
@@ -58,19 +60,26 @@ int main(int argc, char* argv[])
             bare.push_back(bMs);
             gameRss.push_back(static_cast<double>(whole.maxRssKb) / 1024);
             bareRss.push_back(static_cast<double>(b.maxRssKb) / 1024);
+            text.push_back(tMs);
+            textRss.push_back(static_cast<double>(t.maxRssKb) / 1024);
         }
         const bench::Stats gs = bench::statsOf(game), bs = bench::statsOf(bare);
         const bench::Stats gm = bench::statsOf(gameRss), bm = bench::statsOf(bareRss);
+        const bench::Stats ts = bench::statsOf(text), tm = bench::statsOf(textRss);
         std::printf("3. Start-up, process start to the first announcement handed to the voice (the game's window\n"
                     "   with a voice that notes the moment) against process start to the first activation of a\n"
                     "   bare QMainWindow; %d runs each, ms as min / median\n", RUNS);
         std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.3)\n", gs.min,
                     gs.median, bs.min, bs.median, gs.median / bs.median);
+        std::printf("   for scale, the bare window with one line of text (its fonts loaded) %.1f / %.1f: game/that %.2f\n",
+                    ts.min, ts.median, gs.median / ts.median);
         std::printf("4. Memory, peak resident size (ru_maxrss of the child): a game to its first announcement and\n"
                     "   %zu words typed and added, against the bare window; MiB as min / median\n",
                     gameArgs.size() - 2);
         std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.2)\n", gm.min,
                     gm.median, bm.min, bm.median, gm.median / bm.median);
+        std::printf("   for scale, the bare window with one line of text %.1f / %.1f: game/that %.2f\n", tm.min,
+                    tm.median, gm.median / tm.median);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup: %s\n", error.what());
         return 1;
