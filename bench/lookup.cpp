@@ -169,7 +169,8 @@ int main(int argc, char* argv[])
         sizes.push_back(prepare(work, "shipped", 41, [&](const fs::path& f) { fs::copy_file(shipped, f); }));
         sizes.push_back(prepare(work, "2M-lines", 15, [](const fs::path& f) { writeLines(f, 2'000'000, randomWord); }));
         sizes.push_back(prepare(work, "10M-lines", 7, [](const fs::path& f) { writeLines(f, 10'000'000, randomWord); }));
-        // Same size and line lengths: every line the word, or every line one letter off it.
+        // Same size and line lengths: every line the word, or every line one letter off it, so
+        // that both pass the first and last letter filter.
         const Dictionary everyLine = prepare(work, "all-match", 15, [](const fs::path& f) {
             writeLines(f, 2'000'000, [](std::mt19937&) { return std::string("zorvanex"); });
         });
@@ -218,7 +219,8 @@ int main(int argc, char* argv[])
                     perMb2, perMb10);
         const double all = lookupMs(everyLine, ABSENT, true);
         const double none = lookupMs(noLine, ABSENT, false);
-        std::printf("   Growth with matches: %.2f MB with %s on every line %.2f ms, on no line %.2f ms: ratio %.2f\n",
+        std::printf("   Growth with matches: %.2f MB with %s on every line %.2f ms, with every line one letter off it\n"
+                    "   (ZORVBNEX, no match) %.2f ms: ratio %.2f\n",
                     everyLine.megabytes, ABSENT.c_str(), all, none, all / none);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_lookup: %s\n", error.what());
