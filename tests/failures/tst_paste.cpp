@@ -6,35 +6,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "controls.h"
 #include "recordingvoice.h"
+#include "windowtestsupport.h"
 #include "zorvane.h"
 
-using Heard = std::vector<std::string>;
-
-namespace QTest {
-template <>
-char* toString(const Heard& texts)
-{
-    QByteArray joined;
-    for (const std::string& text : texts)
-        joined += "[" + QByteArray::fromStdString(text) + "]";
-    return qstrdup(joined.constData());
-}
-}  // namespace QTest
 
 namespace {
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString printable(const QString& text)
 {
@@ -50,19 +31,14 @@ class PasteTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    QString home_;
+    testsupport::GameFolder folder_;
     std::unique_ptr<Tzorvania> window_;
     testsupport::RecordingVoice* voice_ = nullptr;
 
     // A window in its first game showing `word`, nothing heard yet.
     void startGame(const QByteArray& word)
     {
-        QByteArray candidates;
-        for (int i = 0; i < 9033; ++i)
-            candidates += word + "\r\n";
-        writeFile("candidates.txt", candidates);
-        writeFile("wordlist.txt", "tonic\r\nradio\r\nTO?\r\n");
+        testsupport::writeWordFiles(word, "tonic\r\nradio\r\nTO?\r\n");
         auto voice = std::make_unique<testsupport::RecordingVoice>();
         voice_ = voice.get();
         window_ = std::make_unique<Tzorvania>(std::move(voice));
@@ -84,14 +60,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder_.isValid());
-        home_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_.path()));
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(home_); }
+    void initTestCase() { QVERIFY(folder_.entered()); }
 
     void cleanup()
     {

@@ -10,23 +10,16 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "controls.h"
 #include "speechdvoice.h"
+#include "windowtestsupport.h"
 #include "zorvane.h"
 
 namespace {
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList recordedLines(const QString& file)
 {
@@ -94,19 +87,13 @@ class SpeechFailureTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    QString home_;
+    testsupport::GameFolder folder_;
     std::unique_ptr<Tzorvania> window_;
     std::unique_ptr<BoxWatch> watch_;
 
     void makeWindow()
     {
-        // Every drawable line holds the same word, so each game shows DICTIONARY.
-        QByteArray candidates;
-        for (int i = 0; i < 9033; ++i)
-            candidates += "dictionary\r\n";
-        writeFile("candidates.txt", candidates);
-        writeFile("wordlist.txt", "tonic\r\nradio\r\n");
+        testsupport::writeWordFiles("dictionary", "tonic\r\nradio\r\n");
         window_ = std::make_unique<Tzorvania>(std::make_unique<speech::SpeechdVoice>());
         watch_ = std::make_unique<BoxWatch>(window_->timerbar);
     }
@@ -188,14 +175,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder_.isValid());
-        home_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_.path()));
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(home_); }
+    void initTestCase() { QVERIFY(folder_.entered()); }
 
     void cleanup()
     {

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -22,22 +21,13 @@
 #include "errorbox.h"
 #include "recordingvoice.h"
 #include "urllink.h"
+#include "windowtestsupport.h"
 #include "wintext.h"
 #include "zorvane.h"
 
-using Heard = std::vector<std::string>;
-Q_DECLARE_METATYPE(Heard)
+using testsupport::readFile;
+using testsupport::writeFile;
 
-namespace QTest {
-template <>
-char* toString(const Heard& texts)
-{
-    QByteArray joined;
-    for (const std::string& text : texts)
-        joined += "[" + QByteArray::fromStdString(text) + "]";
-    return qstrdup(joined.constData());
-}
-}  // namespace QTest
 
 namespace {
 
@@ -45,18 +35,6 @@ const char* const REVIEW_TEXT =
     "Review mode has been entered. To add a word to the dictionary, select it from the list and press "
     "Control and I.";
 
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 Heard spelled(const std::string& word, const std::string& after)
 {
@@ -81,8 +59,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    QString home_;
+    testsupport::GameFolder folder_;
     std::unique_ptr<Tzorvania> window_;
     testsupport::RecordingVoice* voice_ = nullptr;
 
@@ -121,23 +98,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder_.isValid());
-        home_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(folder_.path()));
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(home_); }
+    void initTestCase() { QVERIFY(folder_.entered()); }
 
     void init()
     {
-        // Every drawable line holds the same word, so each game shows DICTIONARY.
-        QByteArray candidates;
-        for (int i = 0; i < 9033; ++i)
-            candidates += "dictionary\r\n";
-        writeFile("candidates.txt", candidates);
-        writeFile("wordlist.txt", "tonic\r\nCandy\r\nradio\r\n");
+        testsupport::writeWordFiles("dictionary", "tonic\r\nCandy\r\nradio\r\n");
         auto voice = std::make_unique<testsupport::RecordingVoice>();
         voice_ = voice.get();
         window_ = std::make_unique<Tzorvania>(std::move(voice));
