@@ -116,7 +116,6 @@ void Tzorvania::buildControls()
     client->setMinimumSize(CLIENT_WIDTH, CLIENT_HEIGHT);
     client->setAutoFillBackground(true);
     colour(client, QPalette::Window, Qt::white);
-    client->setFont(makeFont("MS Sans Serif", 11, false));
     scroll->setWidget(client);
     setCentralWidget(scroll);
 
@@ -179,6 +178,19 @@ void Tzorvania::buildControls()
     button(Button1, "Button1", "ctrl F1: Start", 237, [this] { game_.Button1Click(); });
     button(Button2, "Button2", "ctrl Q: Quit", 296, [this] { close(); });
 
+    // The status bar lays itself out as it is made, so it is made before the client's font is set.
+    StatusBar1 = new QStatusBar(client);
+    place(StatusBar1, "StatusBar1", STATUS_TITLE, 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
+          STATUS_HEIGHT);
+    StatusBar1->setSizeGripEnabled(true);
+    colour(StatusBar1, QPalette::Window, QApplication::palette(StatusBar1).color(QPalette::Window));
+    StatusBar1->setFont(QApplication::font(StatusBar1));
+    StatusBar1->setAutoFillBackground(true);
+
+    // Set only now: a control made under it lays its text out in it before its own font replaces it,
+    // which loads a face that no text uses. The links keep it as their saved font, as they always did.
+    client->setFont(makeFont("MS Sans Serif", 11, false));
+
     const auto link = [&](TURLLink*& l, const char* name, const char* caption, int left, int top,
                           const QString& target) {
         l = new TURLLink(client);
@@ -213,13 +225,7 @@ void Tzorvania::buildControls()
     ListBox2->onKeyDown = [this] { guarded([this] { game_.ListBox2KeyDown(); }); };
     ListBox2->onKeyUp = [this] { guarded([this] { game_.ListBox2KeyUp(); }); };
 
-    StatusBar1 = new QStatusBar(client);
-    place(StatusBar1, "StatusBar1", STATUS_TITLE, 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
-          STATUS_HEIGHT);
-    StatusBar1->setSizeGripEnabled(true);
-    colour(StatusBar1, QPalette::Window, QApplication::palette(StatusBar1).color(QPalette::Window));
-    StatusBar1->setFont(QApplication::font(StatusBar1));
-    StatusBar1->setAutoFillBackground(true);
+    StatusBar1->raise();  // the last of the client's children, where it always was
 
     client->onClick = [this] { guarded([this] { game_.Button3Click(); }); };
     client->onResize = [this] { placeFollowers(); };

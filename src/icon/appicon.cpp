@@ -1,10 +1,12 @@
 #include "appicon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <array>
+#include <optional>
 
 namespace appicon {
 
@@ -57,12 +59,63 @@ QImage draw(int size)
     return image;
 }
 
+namespace {
+
+constexpr std::array SIZES{16, 24, 32, 48, 64, 128, 256};
+
+// Drawing every size is a tenth of the start-up's work, and a platform that shows no window icon
+// never asks for one: the sizes are drawn on first use, all at once, as they were before.
+class DrawnIcon : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const int size : SIZES)
+                sizes.append(QSize(size, size));
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("zorvane-drawn"); }
+    QIconEngine* clone() const override { return new DrawnIcon(*this); }
+
+private:
+    const QIcon& drawn()
+    {
+        if (!drawn_) {
+            QIcon all;
+            for (const int size : SIZES)
+                all.addPixmap(QPixmap::fromImage(draw(size)));
+            drawn_ = all;
+        }
+        return *drawn_;
+    }
+
+    std::optional<QIcon> drawn_;
+};
+
+}  // namespace
+
 QIcon icon()
 {
-    QIcon result;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        result.addPixmap(QPixmap::fromImage(draw(size)));
-    return result;
+    return QIcon(new DrawnIcon);
 }
 
 }  // namespace appicon

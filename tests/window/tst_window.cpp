@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
 #include "recordingvoice.h"
@@ -188,6 +189,8 @@ private slots:
         // Drawn over the count labels: later siblings paint on top.
         QVERIFY(window_->client->children().indexOf(window_->ListBox1) >
                 window_->client->children().indexOf(window_->Label2));
+        QCOMPARE(window_->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(),
+                 static_cast<QWidget*>(window_->StatusBar1));
         QStringList menus, captions, keys;
         for (QAction* menu : window_->MainMenu1->actions())
             menus << menu->text();
@@ -207,6 +210,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         QCOMPARE(window_->Edit1->text(), QString("DICTIONARY"));
         QVERIFY(window_->Timer1->isActive());
+    }
+
+    // Drawn when first asked for: every size the desktop may ask for, each the drawing itself.
+    void windowIcon()
+    {
+        const QIcon icon = window_->windowIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes.size(), 7);
+        for (const QSize& size : sizes) {
+            QCOMPARE(size.width(), size.height());
+            QCOMPARE(icon.actualSize(size), size);
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     appicon::draw(size.width()));
+        }
+        // Between the sizes and in another mode it behaves as an icon made of those drawings.
+        QIcon drawings;
+        for (const QSize& size : sizes)
+            drawings.addPixmap(QPixmap::fromImage(appicon::draw(size.width())));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            QCOMPARE(icon.pixmap(QSize(40, 40), mode).toImage(), drawings.pixmap(QSize(40, 40), mode).toImage());
     }
 
     void firstActivationOnly()
