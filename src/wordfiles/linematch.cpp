@@ -127,11 +127,11 @@ bool checkCandidates(Bits bits, const unsigned char* at, std::size_t left, const
     return found;
 }
 
-// Takes the search, not vectors: a vector argument would need AVX in every caller's ABI.
-__attribute__((target("avx2"))) bool wordAtAvx2(const unsigned char* start, const Search& search)
+// Vectors by reference: passed by value they would need AVX in the caller's ABI, which a lambda
+// inside an AVX2 function does not have under clang.
+__attribute__((target("avx2"))) bool wordAtAvx2(const unsigned char* start, const __m256i& masks,
+                                                const __m256i& targets)
 {
-    const __m256i masks = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(search.masks.data()));
-    const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(search.targets.data()));
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(start));
     return _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(bytes, masks), targets)) == -1;
 }
@@ -170,9 +170,11 @@ __attribute__((target("avx2"))) Scan scanAvx2(const unsigned char* from, std::si
                             _mm256_set1_epi8(splat(search.first.target)),
                             _mm256_set1_epi8(splat(search.last.mask)),
                             _mm256_set1_epi8(splat(search.last.target))};
+    const __m256i masks = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(search.masks.data()));
+    const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(search.targets.data()));
     const bool wide = search.length <= 32;
     const auto wordAt = [&](const unsigned char* start) {
-        return wide ? wordAtAvx2(start, search) : lineEndsWithWordAt(start + search.length, search);
+        return wide ? wordAtAvx2(start, masks, targets) : lineEndsWithWordAt(start + search.length, search);
     };
     __m256i stops = _mm256_setzero_si256();
     bool found = false;
