@@ -1,11 +1,11 @@
-# Shared by the desktop tests (sourced): a scratch folder, processes that end with the test, a
+# Shared by the end-to-end and desktop tests (sourced): a scratch folder, processes that end with the test, a
 # virtual display with a window manager, and waiting for spoken texts.
 #
 # Sets: work (scratch folder, removed at the end), support (tests/support), record (where the
 # recording speech session writes its texts). Keeps the processes it starts in pids.
 
-support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/zorvane-desktop.XXXXXX")
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/zorvane-test.XXXXXX")
 record="$work/spoken.txt"
 pids=()
 
@@ -69,6 +69,11 @@ start_display() {
 # Waits until a spoken text matches the extended regular expression, whole line.
 heard() {
     poll grep -qxE -- "$1" "$record" || fail "not spoken: $1"
+}
+
+# Waits until the text has been spoken, exactly as given.
+heard_exactly() {
+    poll grep -qxF -- "$1" "$record" || fail "not spoken: $1"
 }
 
 # Waits for the process to end and fails unless it ends with status 0.
