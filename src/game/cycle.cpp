@@ -2,7 +2,23 @@
 
 #include "wordfiles.h"
 
+#include <array>
+#include <utility>
+
 namespace game {
+
+namespace {
+
+// The clock positions (seconds played) at which the time left is spoken.
+constexpr std::array<std::pair<int, const char*>, 5> CLOCK_WARNINGS{{
+    {60, "Four Minutes Remaining"},
+    {120, "Three Minutes Remaining"},
+    {180, "Two Minutes Remaining"},
+    {240, "One Minute Remaining"},
+    {270, "Thirty Seconds Remaining"},
+}};
+
+}  // namespace
 
 void Game::pickShownWord()
 {
@@ -61,16 +77,10 @@ void Game::Timer1Timer()
 {
     board_.setClockPosition(board_.clockPosition() + 1);
     const int position = board_.clockPosition();
-    if (position == 60)
-        speaker_.speak("Four Minutes Remaining");
-    if (position == 120)
-        speaker_.speak("Three Minutes Remaining");
-    if (position == 180)
-        speaker_.speak("Two Minutes Remaining");
-    if (position == 240)
-        speaker_.speak("One Minute Remaining");
-    if (position == 270)
-        speaker_.speak("Thirty Seconds Remaining");
+    for (const auto& [at, text] : CLOCK_WARNINGS) {
+        if (position == at)
+            speaker_.speak(text);
+    }
     if (position > 290)
         speaker_.speak(std::to_string(CLOCK_LAST - position));
     if (position == CLOCK_LAST)

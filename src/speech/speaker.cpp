@@ -1,15 +1,8 @@
 #include "speaker.h"
 
-#include <QStringDecoder>
+#include "wintext.h"
 
 namespace speech {
-
-std::string utf8FromWindows1252(const std::string& text)
-{
-    QStringDecoder decoder("windows-1252");
-    const QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return decoded.toUtf8().toStdString();
-}
 
 void Speaker::speak(const std::string& text)
 {
@@ -29,7 +22,7 @@ void Speaker::quietnow() noexcept
 
 void Speaker::queueDirect(const std::string& text)
 {
-    voice_.queue(utf8FromWindows1252(text));
+    voice_.queue(wintext::toUtf8(text));
 }
 
 }  // namespace speech

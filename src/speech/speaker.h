@@ -24,7 +24,4 @@ private:
     Voice& voice_;
 };
 
-// Windows-1252 bytes to UTF-8.
-std::string utf8FromWindows1252(const std::string& text);
-
 }  // namespace speech

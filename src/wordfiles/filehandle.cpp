@@ -17,15 +17,25 @@ namespace {
     throw IOError(ioCodeFromErrno(errno));
 }
 
+// Runs a system call again while a signal interrupts it; gives its last result.
+template <typename Call>
+auto retryInterrupted(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) {
+            return result;
+        }
+    }
+}
+
 }  // namespace
 
 File::File(const char* name, Access access)
 {
     // Non-blocking only while opening: a named pipe would otherwise wait here for a writer.
     const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
-    do {
-        fd_ = ::open(name, flags | O_NONBLOCK);
-    } while (fd_ < 0 && errno == EINTR);
+    fd_ = retryInterrupted([&] { return ::open(name, flags | O_NONBLOCK); });
     if (fd_ < 0) {
         throw IOError(ioCodeFromOpenErrno(errno));
     }
@@ -61,30 +71,23 @@ File::~File()
 
 std::size_t File::read(char* buffer, std::size_t size)
 {
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer, size);
-        if (got >= 0) {
-            return static_cast<std::size_t>(got);
-        }
-        if (errno != EINTR) {
-            fail();
-        }
+    const ssize_t got = retryInterrupted([&] { return ::read(fd_, buffer, size); });
+    if (got < 0) {
+        fail();
     }
+    return static_cast<std::size_t>(got);
 }
 
 std::size_t File::readAt(char* buffer, std::size_t size, off_t offset)
 {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::pread(fd_, buffer + done, size - done,
-                                    offset + static_cast<off_t>(done));
+        const ssize_t got = retryInterrupted(
+            [&] { return ::pread(fd_, buffer + done, size - done, offset + static_cast<off_t>(done)); });
         if (got == 0) {
             break;
         }
         if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             fail();
         }
         done += static_cast<std::size_t>(got);
@@ -96,12 +99,9 @@ void File::writeAt(const char* data, std::size_t size, off_t offset)
 {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t put = ::pwrite(fd_, data + done, size - done,
-                                     offset + static_cast<off_t>(done));
+        const ssize_t put = retryInterrupted(
+            [&] { return ::pwrite(fd_, data + done, size - done, offset + static_cast<off_t>(done)); });
         if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             fail();
         }
         done += static_cast<std::size_t>(put);
@@ -119,11 +119,7 @@ off_t File::size()
 
 void File::truncate(off_t size)
 {
-    int result;
-    do {
-        result = ::ftruncate(fd_, size);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
+    if (retryInterrupted([&] { return ::ftruncate(fd_, size); }) != 0) {
         fail();
     }
 }

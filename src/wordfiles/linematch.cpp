@@ -1,5 +1,7 @@
 #include "linematch.h"
 
+#include "wordbytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,17 +16,14 @@ namespace wordfiles {
 
 namespace {
 
-constexpr unsigned char CR = '\r';
-constexpr unsigned char LF = '\n';
-constexpr unsigned char END_OF_TEXT = 26;
 // Bytes kept from the previous chunk: a line start test looks back the word and two bytes.
 constexpr std::size_t CARRY = LineMatcher::LONGEST_WORD + 2;
 // Vector loads may run this far past the data; what they see there is masked off.
 constexpr std::size_t PADDING = 128;
 
-unsigned char upperCased(unsigned char c)
+unsigned char upperCasedByte(unsigned char c)
 {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+    return static_cast<unsigned char>(upperCased(static_cast<char>(c)));
 }
 
 // The word's byte at one position as a filter: a line byte b may equal it upper-cased only if
@@ -77,7 +76,7 @@ bool lineEndsWithWordAt(const unsigned char* end, const Search& search)
 {
     const unsigned char* start = end - search.length;
     for (std::size_t i = 0; i < search.length; ++i) {
-        if (upperCased(start[i]) != search.word[i]) {
+        if (upperCasedByte(start[i]) != search.word[i]) {
             return false;
         }
     }
@@ -252,9 +251,9 @@ Scanner scannerFor(LineMatcher::Kernel kernel)
 
 bool LineMatcher::handles(const std::string& word)
 {
-    const auto outside = [](char c) { return c == '\r' || c == END_OF_TEXT || (c >= 'a' && c <= 'z'); };
+    const auto outside = [](char c) { return c == CR || c == END_OF_TEXT || isLowerLetter(c); };
     // A line starts with LF only where no CR comes right before it, which the start test ignores.
-    return !word.empty() && word.size() <= LONGEST_WORD && word.front() != '\n' &&
+    return !word.empty() && word.size() <= LONGEST_WORD && word.front() != LF &&
            std::none_of(word.begin(), word.end(), outside);
 }
 

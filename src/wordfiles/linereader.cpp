@@ -1,16 +1,10 @@
 #include "linereader.h"
 
+#include "wordbytes.h"
+
 #include <cstring>
 
 namespace wordfiles {
-
-namespace {
-
-constexpr char CR = '\r';
-constexpr char LF = '\n';
-constexpr char END_OF_TEXT = 26;
-
-}  // namespace
 
 LineReader::LineReader(File& file) : file_(file), buffer_(new char[CHUNK]) {}
 

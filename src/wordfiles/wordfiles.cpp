@@ -3,6 +3,7 @@
 #include "filehandle.h"
 #include "linematch.h"
 #include "linereader.h"
+#include "wordbytes.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +17,6 @@ namespace wordfiles {
 namespace {
 
 constexpr off_t CUT_WINDOW = 128;
-constexpr char END_OF_TEXT = 26;
-constexpr std::string_view LINE_END = "\r\n";
 
 bool equalsUpperCased(std::string_view line, const std::string& word)
 {
@@ -25,11 +24,7 @@ bool equalsUpperCased(std::string_view line, const std::string& word)
         return false;
     }
     for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (c != word[i]) {
+        if (upperCased(line[i]) != word[i]) {
             return false;
         }
     }
@@ -65,10 +60,10 @@ bool endsInsideLine(File& file, off_t size)
         return false;
     }
     const char lastByte = last[got - 1];
-    if (lastByte == '\r') {
+    if (lastByte == CR) {
         return false;
     }
-    return !(lastByte == '\n' && got == 2 && last[0] == '\r');
+    return !(lastByte == LF && got == 2 && last[0] == CR);
 }
 
 // Either the whole line is in the file and synced, or the file is put back to size.

@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QStringDecoder>
 
-#include "speaker.h"
-
 namespace wintext {
 
 namespace {
@@ -31,7 +29,13 @@ const QHash<char16_t, char>& codePage()
 
 QString toQString(const std::string& bytes)
 {
-    return QString::fromStdString(speech::utf8FromWindows1252(bytes));
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string toUtf8(const std::string& bytes)
+{
+    return toQString(bytes).toUtf8().toStdString();
 }
 
 std::string toBytes(const QString& text)
