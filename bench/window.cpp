@@ -28,7 +28,7 @@ void typeAndAdd(Tzorvania& window, const std::string& word)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
         QApplication::sendEvent(window.input_word, &release);
     }
-    window.Add2->trigger();
+    window.findChild<QAction*>(QStringLiteral("Add2"))->trigger();
 }
 
 }  // namespace

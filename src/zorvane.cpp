@@ -261,33 +261,30 @@ void Tzorvania::buildCommands()
     using game::Game;
     const auto run = [this](void (Game::*handler)()) { return [this, handler] { (game_.*handler)(); }; };
 
-    Add1 = MainMenu1->addMenu(QStringLiteral("Controls"));
-    Add1->setObjectName(QStringLiteral("Add1"));
-    Add2 = command(Add1, "Add2", "Add", Qt::CTRL | Qt::Key_A, run(&Game::Button3Click));
-    ToggleSpeech1 = command(Add1, "ToggleSpeech1", "Toggle Speech", Qt::CTRL | Qt::Key_S,
-                            run(&Game::ToggleSpeech1Click));
-    ReviewInvalids1 = command(Add1, "ReviewInvalids1", "Review Invalids", Qt::CTRL | Qt::Key_R,
-                              run(&Game::ReviewInvalids1Click));
-    AddInvalid1 = command(Add1, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I,
-                          run(&Game::AddInvalid1Click));
-    StartGame1 = command(Add1, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1,
-                         run(&Game::Button1Click));
-    QuitGame1 = command(Add1, "QuitGame1", "Quit Game", Qt::CTRL | Qt::Key_Q,
-                        // exit() rather than quit(): quit() would close the window first.
-                        [] { QCoreApplication::exit(0); });
+    // Add1 and Word1 are the menus' designer names; each command keeps its own (Add2 is Add).
+    controlsMenu_ = MainMenu1->addMenu(QStringLiteral("Controls"));
+    controlsMenu_->setObjectName(QStringLiteral("Add1"));
+    command(controlsMenu_, "Add2", "Add", Qt::CTRL | Qt::Key_A, run(&Game::Button3Click));
+    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", Qt::CTRL | Qt::Key_S,
+            run(&Game::ToggleSpeech1Click));
+    command(controlsMenu_, "ReviewInvalids1", "Review Invalids", Qt::CTRL | Qt::Key_R,
+            run(&Game::ReviewInvalids1Click));
+    command(controlsMenu_, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I, run(&Game::AddInvalid1Click));
+    command(controlsMenu_, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1, run(&Game::Button1Click));
+    command(controlsMenu_, "QuitGame1", "Quit Game", Qt::CTRL | Qt::Key_Q,
+            // exit() rather than quit(): quit() would close the window first.
+            [] { QCoreApplication::exit(0); });
 
-    Word1 = MainMenu1->addMenu(QStringLiteral("Word"));
-    Word1->setObjectName(QStringLiteral("Word1"));
-    SpellWord1 = command(Word1, "SpellWord1", "Spell Word", Qt::CTRL | Qt::Key_X,
-                         run(&Game::SpellWord1Click));
-    SpeakWord1 = command(Word1, "SpeakWord1", "Speak Word", Qt::CTRL | Qt::Key_W,
-                         run(&Game::SpeakWord1Click));
+    wordMenu_ = MainMenu1->addMenu(QStringLiteral("Word"));
+    wordMenu_->setObjectName(QStringLiteral("Word1"));
+    command(wordMenu_, "SpellWord1", "Spell Word", Qt::CTRL | Qt::Key_X, run(&Game::SpellWord1Click));
+    command(wordMenu_, "SpeakWord1", "Speak Word", Qt::CTRL | Qt::Key_W, run(&Game::SpeakWord1Click));
     for (int n = 1; n <= game::POOL_SIZE; ++n) {
+        // SpeakLetter11 .. SpeakLetter101
         const std::string name = "SpeakLetter" + std::to_string(n) + "1";
         const std::string caption = "Speak Letter " + std::to_string(n);
-        SpeakLetter.push_back(command(Word1, name.c_str(), caption.c_str(),
-                                      QKeySequence(Qt::Key(Qt::Key_F1 + n - 1)),
-                                      [this, n] { game_.SpeakLetterClick(n); }));
+        command(wordMenu_, name.c_str(), caption.c_str(), QKeySequence(Qt::Key(Qt::Key_F1 + n - 1)),
+                [this, n] { game_.SpeakLetterClick(n); });
     }
 }
 

@@ -56,35 +56,24 @@ public:
     // The command table, in menu order.
     const std::vector<QAction*>& commands() const { return commands_; }
 
-    // Controls, by their designer names.
-    ClientArea* client = nullptr;
-    WordField* Edit1 = nullptr;
-    QProgressBar* timerbar = nullptr;
-    WordField* input_word = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    TURLLink* URLLink1 = nullptr;
-    TURLLink* URLLink2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    InvalidList* ListBox2 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
-
+    // The controls that tests and benchmarks reach, by their designer names, which are also their
+    // object names. The command table's actions and the two menus are found by object name too.
+    ClientArea* client = nullptr;            // the white background; a click on it is Add
+    WordField* Edit1 = nullptr;              // the shown word, read only
+    QProgressBar* timerbar = nullptr;        // the clock, 1 to 300 seconds played
+    WordField* input_word = nullptr;         // the entry field for the typed word
+    QPushButton* Button3 = nullptr;          // "ctrl A: Add"
+    QPushButton* Button1 = nullptr;          // "ctrl F1: Start"
+    QPushButton* Button2 = nullptr;          // "ctrl Q: Quit"
+    TURLLink* URLLink1 = nullptr;            // the download page
+    TURLLink* URLLink2 = nullptr;            // the home page
+    QLabel* Label1 = nullptr;                // the valid count
+    QLabel* Label2 = nullptr;                // the invalid count
+    QListWidget* ListBox1 = nullptr;         // the valid words
+    InvalidList* ListBox2 = nullptr;         // the invalid words, walked in review
+    QStatusBar* StatusBar1 = nullptr;        // the status line
+    QTimer* Timer1 = nullptr;                // the one-second tick
     QMenuBar* MainMenu1 = nullptr;
-    QMenu* Add1 = nullptr;
-    QMenu* Word1 = nullptr;
-    QAction* Add2 = nullptr;
-    QAction* ToggleSpeech1 = nullptr;
-    QAction* ReviewInvalids1 = nullptr;
-    QAction* AddInvalid1 = nullptr;
-    QAction* StartGame1 = nullptr;
-    QAction* QuitGame1 = nullptr;
-    QAction* SpellWord1 = nullptr;
-    QAction* SpeakWord1 = nullptr;
-    std::vector<QAction*> SpeakLetter;  // SpeakLetter11 .. SpeakLetter101
 
 protected:
     bool event(QEvent* event) override;
@@ -103,6 +92,9 @@ private:
     QAction* commandFor(const QKeyEvent& key) const;
     QListWidget* list(game::WordList which) const;
     QLabel* count(game::WordList which) const;
+
+    QMenu* controlsMenu_ = nullptr;  // "Controls" (Add1)
+    QMenu* wordMenu_ = nullptr;      // "Word" (Word1)
 
     std::unique_ptr<speech::Voice> voice_;
     speech::Speaker speaker_;

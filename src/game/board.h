@@ -14,37 +14,44 @@ class Board {
 public:
     virtual ~Board() = default;
 
-    // Edit1; the field upper-cases whatever is put into it.
+    // The word to find letters in (Edit1); the field upper-cases whatever is put into it.
     virtual std::string shownWord() const = 0;
+    // Shows a new word to find letters in.
     virtual void setShownWord(const std::string& word) = 0;
 
-    // input_word.
+    // What the player has typed so far (input_word).
     virtual std::string typedWord() const = 0;
+    // Replaces what the player has typed; "" clears the entry field.
     virtual void setTypedWord(const std::string& word) = 0;
 
-    // ListBox1 / ListBox2: items in the order added.
+    // The valid (ListBox1) or invalid (ListBox2) words found, in the order added.
     virtual std::vector<std::string> items(WordList list) const = 0;
+    // Adds a word at the end of the valid or invalid list.
     virtual void appendItem(WordList list, const std::string& item) = 0;
+    // Empties the valid or invalid list.
     virtual void clearItems(WordList list) = 0;
-    // The selected entry of ListBox2, or nothing when none is selected.
+    // The invalid word the player has selected in ListBox2, or nothing when none is selected.
     virtual std::optional<std::string> selectedInvalid() const = 0;
 
-    // Label1 / Label2: decimal captions.
+    // The valid (Label1) or invalid (Label2) count as shown, in decimal.
     virtual std::string countCaption(WordList list) const = 0;
+    // Shows a new valid or invalid count.
     virtual void setCountCaption(WordList list, const std::string& caption) = 0;
 
-    // timerbar position (1..300) and Timer1's enabled flag. Setting running when it already
-    // runs must keep the tick phase.
+    // Seconds played, as the time bar (timerbar) shows them: 1 to 300.
     virtual int clockPosition() const = 0;
+    // Moves the time bar.
     virtual void setClockPosition(int position) = 0;
+    // Whether the clock (Timer1) ticks.
     virtual bool clockRunning() const = 0;
+    // Starts or stops the clock; starting it when it already runs keeps the tick phase.
     virtual void setClockRunning(bool running) = 0;
 
-    // StatusBar1.
+    // Shows a line in the status bar (StatusBar1).
     virtual void setStatus(const std::string& text) = 0;
 
-    // Moves the keyboard focus to ListBox2; when it was elsewhere, the list's focus handler
-    // (Game::ListBox2Enter) runs before this returns.
+    // Takes the player to the invalid list (ListBox2); when the focus was elsewhere, the list's
+    // focus handler (Game::ListBox2Enter) runs before this returns.
     virtual void focusInvalidList() = 0;
 };
 

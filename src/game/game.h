@@ -24,43 +24,69 @@ std::uint32_t millisecondsSinceMidnightUtc();
 // caller's error box.
 class Game {
 public:
+    // Where the word draw takes its seed from.
     using SeedSource = std::function<std::uint32_t()>;
 
+    // A game on board, heard through speaker; seed gives the word draw its seed.
     Game(Board& board, speech::Speaker& speaker, SeedSource seed = millisecondsSinceMidnightUtc);
 
     // Letter pool.
+    // Fills the pool with the shown word's letters, none of them used yet.
     void initarrays();
+    // How many letters of word the pool can supply, each pool letter used once.
     int letterfit(const std::string& word);
 
     // Game cycle and clock.
+    // How a new word is spelled: after the activation through the speech switch, after Start always.
     enum class Spelling { Activation, Start };
+    // The window's first activation: the clock starts, a word is drawn, announced and spelled.
     void FormActivate();
+    // Start (Ctrl+F1 or its button): a new word, a fresh clock, empty lists and counts.
     void Button1Click();
+    // One second of play: the time warnings, the countdown and, at the end, the game's end.
     void Timer1Timer();
+    // The clock stops and the summary is spoken; the status line says what to do next.
     void endgame();
+    // "The word is: ..." and its spelling, letter by letter.
     void announceword(Spelling spelling);
 
     // Word submission.
+    // Add (Ctrl+A, its button or a click on the background): scores the typed word and clears it.
     void Button3Click();
 
     // Review of invalid words.
+    // Review Invalids (Ctrl+R): the focus goes to the invalid list and review mode begins.
     void ReviewInvalids1Click();
+    // Add Invalid (Ctrl+I), in review mode only: the selected invalid word joins the dictionary.
     void AddInvalid1Click();
+    // The invalid list got the focus: the voice falls silent.
     void ListBox2Enter();
+    // A key went down in the invalid list: a newly selected entry is spoken.
     void ListBox2KeyDown();
+    // A key came up in the invalid list: a newly selected entry is spoken.
     void ListBox2KeyUp();
 
-    // Spoken look-up commands; letter counts from 1.
+    // Spoken word and letter commands; letter counts from 1.
+    // Speak Letter n (F1 to F10): the shown word's letter n.
     void SpeakLetterClick(int letter);
+    // Speak Word (Ctrl+W): the shown word as a whole.
     void SpeakWord1Click();
+    // Spell Word (Ctrl+X): the shown word letter by letter.
     void SpellWord1Click();
+    // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes.
     void ToggleSpeech1Click();
 
-    // Module-level state of the original unit, open for tests and the window.
-    std::array<char, POOL_SIZE> letters{};  // zero byte: no letter, equal to no typed character
+    // The game's own state, open to tests and the window.
+    // The pool: the shown word's letters by position; a zero byte holds no letter and equals no
+    // typed character.
+    std::array<char, POOL_SIZE> letters{};
+    // Which pool letters the last fit used.
     std::array<bool, POOL_SIZE> letterused{};
+    // Set by Review Invalids; Add Invalid does nothing without it.
     bool reviewmode = false;
+    // The invalid entry spoken last while walking the list, so it is not spoken twice.
     std::string lastitem;
+    // Draws the shown word; seeded afresh at the first activation.
     std::mt19937 generator;
 
 private:

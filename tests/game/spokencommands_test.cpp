@@ -5,17 +5,17 @@
 namespace gametest {
 namespace {
 
-struct LookupCase {
+struct SpokenCommandCase {
     const char* name;
-    friend void PrintTo(const LookupCase& row, std::ostream* out) { *out << row.name; }
+    friend void PrintTo(const SpokenCommandCase& row, std::ostream* out) { *out << row.name; }
     std::string shown;
     std::function<void(game::Game&)> command;
     Heard heard;
 };
 
-class Lookup : public GameTest, public ::testing::WithParamInterface<LookupCase> {};
+class SpokenCommand : public GameTest, public ::testing::WithParamInterface<SpokenCommandCase> {};
 
-TEST_P(Lookup, SpeaksFromTheShownWord)
+TEST_P(SpokenCommand, SpeaksFromTheShownWord)
 {
     board.shown = GetParam().shown;
     GetParam().command(game);
@@ -27,22 +27,22 @@ const auto word = [](game::Game& g) { g.SpeakWord1Click(); };
 const auto spell = [](game::Game& g) { g.SpellWord1Click(); };
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, Lookup,
+    Commands, SpokenCommand,
     ::testing::Values(
-        LookupCase{"F1", "DICTIONARY", letter(1), {"D"}},
-        LookupCase{"F3", "DICTIONARY", letter(3), {"C"}},
-        LookupCase{"F10", "DICTIONARY", letter(10), {"Y"}},
-        LookupCase{"SpeakWord", "DICTIONARY", word, {"DICTIONARY."}},
-        LookupCase{"SpellWord", "DICTIONARY", spell, {"D.", "I.", "C.", "T.", "I.", "O.", "N.", "A.", "R.", "Y."}},
-        LookupCase{"EmptySpeakWord", "", word, {"."}},
-        LookupCase{"EmptySpellWord", "", spell, {}},
-        LookupCase{"EmptyLetter", "", letter(1), {}},
-        LookupCase{"ShortLastLetter", "CAT", letter(3), {"T"}},
-        LookupCase{"ShortPastTheEnd", "CAT", letter(4), {}},
-        LookupCase{"ShortF10", "CAT", letter(10), {}}),
+        SpokenCommandCase{"F1", "DICTIONARY", letter(1), {"D"}},
+        SpokenCommandCase{"F3", "DICTIONARY", letter(3), {"C"}},
+        SpokenCommandCase{"F10", "DICTIONARY", letter(10), {"Y"}},
+        SpokenCommandCase{"SpeakWord", "DICTIONARY", word, {"DICTIONARY."}},
+        SpokenCommandCase{"SpellWord", "DICTIONARY", spell, {"D.", "I.", "C.", "T.", "I.", "O.", "N.", "A.", "R.", "Y."}},
+        SpokenCommandCase{"EmptySpeakWord", "", word, {"."}},
+        SpokenCommandCase{"EmptySpellWord", "", spell, {}},
+        SpokenCommandCase{"EmptyLetter", "", letter(1), {}},
+        SpokenCommandCase{"ShortLastLetter", "CAT", letter(3), {"T"}},
+        SpokenCommandCase{"ShortPastTheEnd", "CAT", letter(4), {}},
+        SpokenCommandCase{"ShortF10", "CAT", letter(10), {}}),
     ByName());
 
-TEST_F(GameTest, SpeechOffSilencesEveryLookup)
+TEST_F(GameTest, SpeechOffSilencesEverySpokenCommand)
 {
     board.shown = "DICTIONARY";
     speaker.speechon = false;
