@@ -44,7 +44,7 @@ private:
         window_ = std::make_unique<Tzorvania>(std::move(voice));
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTRY_VERIFY(!voice_->heard.empty());
+        TRY_VERIFY(!voice_->heard.empty());
         voice_->heard.clear();
     }
 

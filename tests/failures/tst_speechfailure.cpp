@@ -129,7 +129,7 @@ private:
 
     void expectBoxesClosedWithClockMoving()
     {
-        QTRY_COMPARE(watch_->closed(), watch_->boxes.size());
+        TRY_COMPARE(watch_->closed(), watch_->boxes.size());
         for (const BoxWatch::Box& box : watch_->boxes)
             QVERIFY2(box.clockWhenClosed > box.clockWhenShown, qPrintable("clock stood still under: " + box.text));
     }
@@ -165,13 +165,13 @@ private:
                 ticked = watch_->elapsed.elapsed();
         });
         window_->setClockPosition(59);
-        QTRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), before + 1, 5000);
+        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), before + 1, 5000);
         disconnect(connection);
         qInfo("%s: the tick that speaks \"Four Minutes Remaining\" ran %lld ms before its box", situation,
               stallBefore(ticked, static_cast<int>(before)));
         expectBoxesClosedWithClockMoving();
         const int after = window_->timerbar->value();
-        QTRY_VERIFY_WITH_TIMEOUT(window_->timerbar->value() > after, 3000);
+        TRY_VERIFY_WITH_TIMEOUT(window_->timerbar->value() > after, 3000);
     }
 
 private slots:
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 
         // The announcement's first text fails: one box, with the service's own words and a ".".
-        QTRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 10000);
+        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 10000);
         qInfo("no service: the first game's announcement ran %lld ms before its box", stallBefore(shown, 0));
         const QString text = watch_->boxes.front().text;
         QVERIFY2(text.contains(socket), qPrintable(text));
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(window_->Timer1->isActive());
         // The rest of the announcement did not run, and ticks that say nothing show nothing.
         const int clock = window_->timerbar->value();
-        QTRY_VERIFY_WITH_TIMEOUT(window_->timerbar->value() > clock, 3000);
+        TRY_VERIFY_WITH_TIMEOUT(window_->timerbar->value() > clock, 3000);
         QCOMPARE(watch_->boxes.size(), 1);
 
         // The entry field still works; a valid word is listed and shown, and its result fails.
@@ -252,11 +252,11 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         // The announcement, its spelling line and the ten letters.
-        QTRY_COMPARE_WITH_TIMEOUT(recordedLines(record).size(), 12, 10000);
+        TRY_COMPARE_WITH_TIMEOUT(recordedLines(record).size(), 12, 10000);
         QCOMPARE(recordedLines(record).front(), QString("The word is: DICTIONARY."));
         type("ordy");
         command(Qt::Key_A);
-        QTRY_COMPARE(recordedLines(record).size(), 13);
+        TRY_COMPARE(recordedLines(record).size(), 13);
         QCOMPARE(recordedLines(record).back(), QString("Invalid: ORDY."));
 
         QCOMPARE(QProcess::execute(ctl, {"stop"}), 0);
@@ -292,13 +292,13 @@ private slots:
         start = watch_->elapsed.elapsed();
         command(Qt::Key_W);
         qInfo("service started again: the first speak took %lld ms", watch_->elapsed.elapsed() - start);
-        QTRY_COMPARE_WITH_TIMEOUT(recordedLines(record).size(), 14, 10000);
+        TRY_COMPARE_WITH_TIMEOUT(recordedLines(record).size(), 14, 10000);
         QCOMPARE(recordedLines(record).back(), QString("DICTIONARY."));
         backToWindow();
         window_->ListBox2->setFocus();
         window_->ListBox2->clearSelection();
         QTest::keyClick(window_->ListBox2, Qt::Key_Home);
-        QTRY_COMPARE(recordedLines(record).size(), 15);
+        TRY_COMPARE(recordedLines(record).size(), 15);
         QCOMPARE(recordedLines(record).back(), QString("ORDY"));
         QCOMPARE(watch_->boxes.size(), boxes);
     }

@@ -25,6 +25,22 @@ inline char* toString(const Heard& texts)
 }
 }  // namespace QTest
 
+// QTRY_VERIFY and QTRY_COMPARE with the same meaning on Qt 6.4 and 6.8: Qt 6.8's own forms turn
+// their std::chrono timeout into an int inside the test's code, which -Wconversion rejects.
+// Events are handled until the condition holds or the time (ms) is up; then it is checked.
+#define TRY_VERIFY_WITH_TIMEOUT(expr, ms)                                  \
+    do {                                                                   \
+        (void)QTest::qWaitFor([&] { return static_cast<bool>(expr); }, ms); \
+        QVERIFY(expr);                                                     \
+    } while (false)
+#define TRY_COMPARE_WITH_TIMEOUT(actual, expected, ms)                      \
+    do {                                                                    \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, ms);  \
+        QCOMPARE(actual, expected);                                         \
+    } while (false)
+#define TRY_VERIFY(expr) TRY_VERIFY_WITH_TIMEOUT(expr, 5000)
+#define TRY_COMPARE(actual, expected) TRY_COMPARE_WITH_TIMEOUT(actual, expected, 5000)
+
 namespace testsupport {
 
 inline void writeFile(const QString& name, const QByteArray& bytes)

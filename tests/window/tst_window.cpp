@@ -71,7 +71,7 @@ private:
     {
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTRY_VERIFY(!heard().empty());
+        TRY_VERIFY(!heard().empty());
         QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
         heard().clear();
     }
@@ -519,7 +519,7 @@ private slots:
         closer.start(10);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTRY_COMPARE(texts, QStringList{"File not found."});
+        TRY_COMPARE(texts, QStringList{"File not found."});
         QCOMPARE(window_->Edit1->text(), QString("EEFRGTYUJI"));
         QVERIFY(window_->Timer1->isActive());
         QCOMPARE(heard(), Heard());
@@ -594,7 +594,7 @@ private slots:
         const QRect edit = window_->Edit1->geometry(), label = window_->Label1->geometry();
         const QRect list = window_->ListBox2->geometry();
         window_->resize(window_->width() + 80, window_->height() + 100);
-        QTRY_COMPARE(window_->client->height(), 541);
+        TRY_COMPARE(window_->client->height(), 541);
         QCOMPARE(window_->ListBox1->geometry(), QRect(360, 64, 137, 445));
         QCOMPARE(window_->ListBox2->geometry(), list.adjusted(0, 0, 0, 100));
         QCOMPARE(window_->StatusBar1->geometry(), QRect(0, 522, 730, 19));
@@ -602,7 +602,7 @@ private slots:
         QCOMPARE(window_->Label1->geometry(), label);
         // Smaller than its contents: the client keeps its size and scrolls.
         window_->resize(400, 300);
-        QTRY_COMPARE(window_->client->size(), QSize(650, 441));
+        TRY_COMPARE(window_->client->size(), QSize(650, 441));
         QCOMPARE(window_->ListBox1->height(), 345);
     }
 
