@@ -2,7 +2,7 @@
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libspeechd-dev libgl-dev)
 RUN_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation speech-dispatcher
               speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils xvfb xauth openbox)
-TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-14-dev
+TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                desktop-file-utils appstream at-spi2-core python3-pyatspi dbus binutils
                x11-utils)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's.
