@@ -1,5 +1,8 @@
 #include "gamewords.h"
 
+#include "wordfilewriter.h"
+#include "wordfiles.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -89,14 +92,8 @@ GameWords chooseGameWords(const std::string& candidatesFile, const std::string& 
 void makeGameFolder(const std::string& folder, const std::string& candidate, const std::string& dictionaryFile)
 {
     std::filesystem::create_directories(folder);
-    std::ofstream out(folder + "/candidates.txt", std::ios::binary);
-    for (int i = 0; i < 9033; ++i) {
-        out << candidate << "\r\n";
-    }
-    if (!out) {
-        throw std::runtime_error("cannot write candidates.txt");
-    }
-    std::filesystem::copy_file(dictionaryFile, folder + "/wordlist.txt",
+    testsupport::writeCandidates(candidate, folder + "/" + wordfiles::CANDIDATES_FILE);
+    std::filesystem::copy_file(dictionaryFile, folder + "/" + wordfiles::DICTIONARY_FILE,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -122,7 +122,7 @@ TEST_F(KeyWalk, ControlIInTheListKeepsTheConfirmation)
     game.ListBox2KeyUp();    // I released
     game.ListBox2KeyUp();    // Control released
     EXPECT_EQ(voice.heard, Heard{"Added:  AAA"});
-    EXPECT_EQ(readAll(wordfiles::DICTIONARY_FILE), "tiger\r\nAAA\r\n");
+    EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), "tiger\r\nAAA\r\n");
 }
 
 struct AddCase {
@@ -163,7 +163,7 @@ TEST_P(AddInvalid, AppendsTheSelectedEntryInReviewMode)
         }
     }
 
-    EXPECT_EQ(readAll(wordfiles::DICTIONARY_FILE), c.fileAfter);
+    EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), c.fileAfter);
     EXPECT_EQ(voice.heard, c.heard);
     EXPECT_EQ(board.invalid, (std::vector<std::string>{"AAA", "BBB"}));
     EXPECT_EQ(board.selected, c.selection);
@@ -194,11 +194,11 @@ TEST_F(GameTest, AfterAStartAddInvalidWaitsForReviewAgain)
     voice.heard.clear();
 
     game.AddInvalid1Click();
-    EXPECT_EQ(readAll(wordfiles::DICTIONARY_FILE), "tiger\r\n");
+    EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), "tiger\r\n");
 
     game.ReviewInvalids1Click();
     game.AddInvalid1Click();
-    EXPECT_EQ(readAll(wordfiles::DICTIONARY_FILE), "tiger\r\nAAA\r\n");
+    EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), "tiger\r\nAAA\r\n");
     EXPECT_EQ(voice.heard, (Heard{ANNOUNCEMENT, "Added:  AAA"}));
 }
 

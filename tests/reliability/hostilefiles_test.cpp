@@ -191,10 +191,7 @@ std::string fillerBlock()
 // the end without keeping more than their line.
 TEST_F(HostileFileTest, TwoHundredMegabytes)
 {
-    std::string head;
-    for (int i = 0; i < CANDIDATE_LINES; ++i) {
-        head += "CANDIDATE" + std::to_string(i) + "\r\n";
-    }
+    const std::string head = testsupport::candidateLines([](int i) { return "CANDIDATE" + std::to_string(i); });
     writeLarge(DICTIONARY_FILE, head, fillerBlock(), 200, "tiger\r\n");
     std::filesystem::create_hard_link(DICTIONARY_FILE, CANDIDATES_FILE);
     const auto size = std::filesystem::file_size(DICTIONARY_FILE);

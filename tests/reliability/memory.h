@@ -1,34 +1,13 @@
 #pragma once
 
+#include "processmemory.h"
 #include "support.h"
 
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 
 namespace reliability {
-
-// The process's peak resident size in KiB (VmHWM).
-inline long peakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-// Sets the peak back to the present resident size.
-inline bool resetPeakResident()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return static_cast<bool>(clear.flush());
-}
 
 struct Measured {
     std::string result;
@@ -40,12 +19,12 @@ template <typename Action>
 Measured measured(Action&& action)
 {
     const std::string out = wordfiles::test::inChild([&]() -> std::string {
-        if (!resetPeakResident()) {
+        if (!testsupport::resetPeakResident()) {
             return "cannot reset the peak";
         }
-        const long before = peakResidentKiB();
+        const long before = testsupport::peakResidentKiB();
         std::string result = action();
-        return std::to_string(peakResidentKiB() - before) + " " + result;
+        return std::to_string(testsupport::peakResidentKiB() - before) + " " + result;
     });
     std::istringstream in(out);
     long growth = 0;

@@ -46,14 +46,7 @@ long heldKiB()
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
+    return testsupport::residentKiB();
 #endif
 }
 
@@ -122,15 +115,10 @@ using SoakTest = wordfiles::test::WordFilesTest;
 // not grow, and the dictionary ends as its first text plus exactly the lines the reviews added.
 TEST_F(SoakTest, ThousandGames)
 {
-    std::string candidates;
-    for (int i = 0; i < wordfiles::CANDIDATE_LINES; ++i) {
-        candidates += CANDIDATES[static_cast<std::size_t>(i) % CANDIDATES.size()] + "\r\n";
-    }
-    writeFile(wordfiles::CANDIDATES_FILE, candidates);
-    std::string original;
-    for (const std::string& word : WORDS) {
-        original += word + "\r\n";
-    }
+    writeFile(wordfiles::CANDIDATES_FILE, testsupport::candidateLines([](int i) {
+                  return CANDIDATES[static_cast<std::size_t>(i) % CANDIDATES.size()];
+              }));
+    const std::string original = testsupport::crlfLines(WORDS);
     writeFile(wordfiles::DICTIONARY_FILE, original);
 
     testsupport::PlainBoard board;

@@ -29,14 +29,7 @@ std::mt19937::result_type seedDrawing(Wanted wanted)
     return seed;
 }
 
-std::string crlfLines(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line + "\r\n";
-    }
-    return bytes;
-}
+using testsupport::crlfLines;
 
 using PickTest = WordFilesTest;
 

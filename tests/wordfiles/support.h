@@ -1,74 +1,25 @@
 #pragma once
 
+#include "gamefolder.h"
 #include "ioerror.h"
+#include "wordfilewriter.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <grp.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace wordfiles::test {
 
-// A fresh folder that is the current directory while the object lives. World-searchable so
-// that a child running as an unprivileged user reaches the files in it.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wordfiles-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-        std::filesystem::permissions(path_, std::filesystem::perms(0755));
-        previous_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (previous_ < 0 || ::chdir(path_.c_str()) != 0) {
-            throw std::runtime_error("cannot enter the temporary folder");
-        }
-    }
-    ~TempDir()
-    {
-        if (::fchdir(previous_) == 0) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-        ::close(previous_);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-private:
-    std::filesystem::path path_;
-    int previous_ = -1;
-};
-
 class WordFilesTest : public ::testing::Test {
-    TempDir dir_;
+    testsupport::GameFolder dir_;
 };
 
-inline void writeFile(const std::string& name, const std::string& bytes)
-{
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush()) {
-        throw std::runtime_error("cannot write " + name);
-    }
-}
-
-inline std::string readFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // "code message" of the IOError that action raises, or "no error".
 template <typename Action>

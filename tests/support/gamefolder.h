@@ -1,0 +1,54 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace testsupport {
+
+// A fresh folder that is the current directory while the object lives, removed afterwards: the
+// game opens its word files by bare name. World-searchable, so that a child running as an
+// unprivileged user reaches the files in it.
+class GameFolder {
+public:
+    GameFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+        std::filesystem::permissions(path_, std::filesystem::perms(0755));
+        previous_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (previous_ < 0 || ::chdir(path_.c_str()) != 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+            if (previous_ >= 0)
+                ::close(previous_);
+            throw std::runtime_error("cannot enter the temporary folder");
+        }
+    }
+    ~GameFolder()
+    {
+        // Removed only once it is left, so that the tree removed is surely this one.
+        if (::fchdir(previous_) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+        ::close(previous_);
+    }
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string filePath(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+    int previous_ = -1;
+};
+
+}  // namespace testsupport
