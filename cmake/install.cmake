@@ -1,7 +1,6 @@
 # What an installed game consists of, and its Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 
-set(ZORVANE_APP_ID com.brevicor.Zorvane)
 set(ZORVANE_ICON_SIZES 48 64 128 256)
 
 install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

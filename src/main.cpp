@@ -1,12 +1,63 @@
 #include <QApplication>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "speechdvoice.h"
 #include "zorvane.h"
 
+namespace {
+
+constexpr const char* USAGE =
+    "Usage: zorvane [--help | --version]\n"
+    "A talking word-finding game. It reads candidates.txt and wordlist.txt from the current\n"
+    "folder; zorvane-launcher prepares the player's game folder and starts it there.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+enum class Request { Play, Help, Version, Refused };
+
+// Read before QApplication exists, so --help and --version need no display and no word file.
+// Qt's own options (-platform, -style, ...) are refused too: the game takes no settings.
+Request request(int argc, char* argv[])
+{
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help") {
+            help = true;
+        } else if (option == "--version") {
+            version = true;
+        } else {
+            std::fprintf(stderr, "zorvane: unknown option '%s' (try zorvane --help)\n", argv[i]);
+            return Request::Refused;
+        }
+    }
+    return help ? Request::Help : version ? Request::Version : Request::Play;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    switch (request(argc, argv)) {
+    case Request::Help:
+        std::fputs(USAGE, stdout);
+        return 0;
+    case Request::Version:
+        std::puts("zorvane " ZORVANE_VERSION);
+        return 0;
+    case Request::Refused:
+        return 2;
+    case Request::Play:
+        break;
+    }
     QApplication application(argc, argv);
+    // The taskbar finds the menu entry's name and icon by the Wayland app id and the X11 class.
+    QApplication::setApplicationName(QStringLiteral(ZORVANE_APP_ID));
+    QApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
     Tzorvania zorvania(std::make_unique<speech::SpeechdVoice>());
     zorvania.show();
     return QApplication::exec();
