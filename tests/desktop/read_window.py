@@ -13,6 +13,8 @@ import time
 import pyatspi
 
 WINDOW = "Zorvane by Brevicor"
+# The application is named by its desktop entry, as the taskbar knows it.
+APPLICATION = "com.brevicor.Zorvane"
 
 # Every control a player can meet, in the window's order: role and name.
 CONTROLS = [
@@ -74,7 +76,7 @@ def descendants(node):
 def find_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
-        if app is not None and app.name == "zorvane":
+        if app is not None and app.name == APPLICATION:
             for frame in children(app):
                 if frame.getRoleName() == "frame" and frame.name == WINDOW:
                     return frame
