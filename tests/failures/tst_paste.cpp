@@ -27,24 +27,15 @@ QString printable(const QString& text)
 
 }  // namespace
 
-class PasteTest : public QObject {
+class PasteTest : public QObject, protected testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    testsupport::GameFolder folder_;
-    std::unique_ptr<Tzorvania> window_;
-    testsupport::RecordingVoice* voice_ = nullptr;
-
     // A window in its first game showing `word`, nothing heard yet.
     void startGame(const QByteArray& word)
     {
-        testsupport::writeWordFiles(word, "tonic\r\nradio\r\nTO?\r\n");
-        auto voice = std::make_unique<testsupport::RecordingVoice>();
-        voice_ = voice.get();
-        window_ = std::make_unique<Tzorvania>(std::move(voice));
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        TRY_VERIFY(!voice_->heard.empty());
+        makeRecordedWindow(word.toStdString(), "tonic\r\nradio\r\nTO?\r\n");
+        showUntilHeard();
         voice_->heard.clear();
     }
 
@@ -62,11 +53,7 @@ private:
 private slots:
     void initTestCase() { QVERIFY(folder_.entered()); }
 
-    void cleanup()
-    {
-        window_.reset();
-        voice_ = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void pasted_data()
     {

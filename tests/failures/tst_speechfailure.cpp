@@ -83,18 +83,15 @@ private:
 
 }  // namespace
 
-class SpeechFailureTest : public QObject {
+class SpeechFailureTest : public QObject, protected testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    testsupport::GameFolder folder_;
-    std::unique_ptr<Tzorvania> window_;
     std::unique_ptr<BoxWatch> watch_;
 
     void makeWindow()
     {
-        testsupport::writeWordFiles("dictionary", "tonic\r\nradio\r\n");
-        window_ = std::make_unique<Tzorvania>(std::make_unique<speech::SpeechdVoice>());
+        WindowFixture::makeWindow(std::make_unique<speech::SpeechdVoice>(), "dictionary", "tonic\r\nradio\r\n");
         watch_ = std::make_unique<BoxWatch>(window_->timerbar);
     }
 
@@ -108,13 +105,12 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
+    // Typing into a fresh entry field once the window has the keyboard again.
     void type(const QString& text)
     {
         backToWindow();
-        window_->input_word->setFocus();
         window_->input_word->clear();
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window_->input_word, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        WindowFixture::type(text);
     }
 
     // A key to the focused control; returns once its handler, and any box it opened, are through.
@@ -180,12 +176,12 @@ private slots:
     void cleanup()
     {
         watch_.reset();
-        window_.reset();
+        closeWindow();
     }
 
     void noService()
     {
-        const QString socket = folder_.filePath("nobody.sock");
+        const QString socket = QString::fromStdString(folder_.filePath("nobody.sock"));
         qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toLocal8Bit());
         makeWindow();
         const qint64 shown = watch_->elapsed.elapsed();

@@ -44,6 +44,12 @@ public:
     GameFolder& operator=(const GameFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Whether the folder is still the current one.
+    bool entered() const
+    {
+        std::error_code failed;
+        return std::filesystem::equivalent(std::filesystem::current_path(failed), path_, failed) && !failed;
+    }
     std::string filePath(const std::string& name) const { return (path_ / name).string(); }
 
 private:

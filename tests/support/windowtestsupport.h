@@ -1,15 +1,21 @@
 #pragma once
 
-// What the tests of the real window share: texts heard by the voice, and a game folder of real
-// word files that the test works in.
+// What the tests of the real window share: texts heard by the voice, waits that compile alike on
+// every Qt, and the window in a game folder of real word files.
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "controls.h"
+#include "gamefolder.h"
+#include "recordingvoice.h"
+#include "voice.h"
+#include "wordfilewriter.h"
+#include "zorvane.h"
 
 using Heard = std::vector<std::string>;
 Q_DECLARE_METATYPE(Heard)
@@ -43,45 +49,50 @@ inline char* toString(const Heard& texts)
 
 namespace testsupport {
 
-inline void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+// The real window in a game folder of its own: what the window tests share. A test class derives
+// from it after QObject and makes one window per test function.
+class WindowFixture {
+protected:
+    // Writes both word files, every candidate shownWord, and makes the window on voice.
+    void makeWindow(std::unique_ptr<speech::Voice> voice, const std::string& shownWord, std::string_view dictionary)
+    {
+        writeWordFiles(shownWord, dictionary);
+        window_ = std::make_unique<Tzorvania>(std::move(voice));
+    }
 
-inline QByteArray readFile(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+    // The same on a voice that records what it is given, reached through voice_.
+    void makeRecordedWindow(const std::string& shownWord, std::string_view dictionary)
+    {
+        auto voice = std::make_unique<RecordingVoice>();
+        voice_ = voice.get();
+        makeWindow(std::move(voice), shownWord, dictionary);
+    }
 
-// Every drawable line of candidates.txt holds the same word, so each game shows it.
-inline void writeWordFiles(const QByteArray& shownWord, const QByteArray& dictionary)
-{
-    QByteArray candidates;
-    for (int i = 0; i < 9033; ++i)
-        candidates += shownWord + "\r\n";
-    writeFile("candidates.txt", candidates);
-    writeFile("wordlist.txt", dictionary);
-}
+    // Shows the window and waits until it is active and its first game has been heard.
+    void showUntilHeard()
+    {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        TRY_VERIFY(!voice_->heard.empty());
+    }
 
-// A temporary folder that is the current one for as long as it lives: the game opens its word
-// files by bare name.
-class GameFolder {
-public:
-    GameFolder() : home_(QDir::currentPath()) { entered_ = folder_.isValid() && QDir::setCurrent(folder_.path()); }
-    ~GameFolder() { QDir::setCurrent(home_); }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
+    // Typing into the entry field: one plain key click per character.
+    void type(const QString& text)
+    {
+        window_->input_word->setFocus();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window_->input_word, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 
-    bool entered() const { return entered_; }
-    QString filePath(const QString& name) const { return folder_.filePath(name); }
+    void closeWindow()
+    {
+        window_.reset();
+        voice_ = nullptr;
+    }
 
-private:
-    QString home_;
-    QTemporaryDir folder_;
-    bool entered_ = false;
+    GameFolder folder_;
+    std::unique_ptr<Tzorvania> window_;
+    RecordingVoice* voice_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -27,7 +27,6 @@
 #include "zorvane.h"
 
 using testsupport::readFile;
-using testsupport::writeFile;
 
 
 namespace {
@@ -56,31 +55,18 @@ public slots:
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, protected testsupport::WindowFixture {
     Q_OBJECT
 
 private:
-    testsupport::GameFolder folder_;
-    std::unique_ptr<Tzorvania> window_;
-    testsupport::RecordingVoice* voice_ = nullptr;
-
     Heard& heard() { return voice_->heard; }
 
     // A window in its first game, the shown word DICTIONARY, nothing heard yet.
     void startGame()
     {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        TRY_VERIFY(!heard().empty());
+        showUntilHeard();
         QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
         heard().clear();
-    }
-
-    void type(const QString& text)
-    {
-        window_->input_word->setFocus();
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, window_->input_word, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -103,17 +89,10 @@ private slots:
 
     void init()
     {
-        testsupport::writeWordFiles("dictionary", "tonic\r\nCandy\r\nradio\r\n");
-        auto voice = std::make_unique<testsupport::RecordingVoice>();
-        voice_ = voice.get();
-        window_ = std::make_unique<Tzorvania>(std::move(voice));
+        makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n");
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        voice_ = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void layout_data()
     {
@@ -463,7 +442,7 @@ private slots:
         QTest::keyRelease(window_->ListBox2, Qt::Key_I, Qt::ControlModifier);
         QTest::keyRelease(window_->ListBox2, Qt::Key_Control);
         QCOMPARE(heard(), Heard{"Added:  ORDY"});
-        QCOMPARE(readFile("wordlist.txt"), QByteArray("tonic\r\nCandy\r\nradio\r\nORDY\r\n"));
+        QCOMPARE(readFile("wordlist.txt"), std::string("tonic\r\nCandy\r\nradio\r\nORDY\r\n"));
         QCOMPARE(window_->ListBox2->currentItem()->text(), QString("ORDY"));
 
         // The mouse moves the focus back to the entry field and the typing goes on.
