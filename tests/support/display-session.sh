@@ -43,6 +43,18 @@ fail() {
     exit 1
 }
 
+# A game folder whose every drawable candidate line is WORD, so that every game shows it, and
+# whose dictionary holds the given bytes. The number of lines is the sources' own constant.
+#   write_game_folder FOLDER WORD DICTIONARY_BYTES
+write_game_folder() {
+    local folder=$1 word=$2 dictionary=$3 lines i
+    lines=$(sed -n 's/.*CANDIDATE_LINES = \([0-9][0-9]*\);.*/\1/p' "$support/../../src/wordfiles/wordfiles.h")
+    [[ -n $lines ]] || fail "no CANDIDATE_LINES in src/wordfiles/wordfiles.h"
+    mkdir -p "$folder"
+    for ((i = 0; i < lines; i++)); do printf '%s\r\n' "$word"; done >"$folder/candidates.txt"
+    printf '%s' "$dictionary" >"$folder/wordlist.txt"
+}
+
 # Waits, up to a bound, until the command succeeds.
 poll() {
     local tries=200
