@@ -1,5 +1,6 @@
 #include "gamewords.h"
 
+#include "wordbytes.h"
 #include "wordfilewriter.h"
 #include "wordfiles.h"
 
@@ -71,7 +72,7 @@ GameWords chooseGameWords(const std::string& candidatesFile, const std::string& 
             if (fits) {
                 std::string upper = word;
                 for (char& c : upper) {
-                    c = static_cast<char>(c - 'a' + 'A');
+                    c = wordfiles::upperCased(c);
                 }
                 words.push_back(upper);
             }

@@ -9,6 +9,7 @@
 
 #include "board.h"
 #include "game.h"
+#include "wordbytes.h"
 
 namespace testsupport {
 
@@ -71,8 +72,7 @@ public:
     static std::string upper(std::string text)
     {
         for (char& c : text)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+            c = wordfiles::upperCased(c);
         return text;
     }
 
