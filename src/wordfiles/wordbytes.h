@@ -14,7 +14,13 @@ inline constexpr char END_OF_TEXT = 26;
 inline constexpr std::string_view LINE_END = "\r\n";
 
 // Only a..z are upper-cased for the comparison; every other byte compares as it is.
-constexpr bool isLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-constexpr char upperCased(char c) { return isLowerLetter(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr bool isLowerLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+constexpr char upperCased(char c)
+{
+    return isLowerLetter(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace wordfiles

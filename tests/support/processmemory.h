@@ -19,8 +19,14 @@ inline long statusKiB(const std::string& field)
     return -1;
 }
 
-inline long residentKiB() { return statusKiB("VmRSS"); }
-inline long peakResidentKiB() { return statusKiB("VmHWM"); }
+inline long residentKiB()
+{
+    return statusKiB("VmRSS");
+}
+inline long peakResidentKiB()
+{
+    return statusKiB("VmHWM");
+}
 
 // Sets the peak back to the present resident size.
 inline bool resetPeakResident()

@@ -34,15 +34,15 @@ inline char* toString(const Heard& texts)
 // QTRY_VERIFY and QTRY_COMPARE with the same meaning on Qt 6.4 and 6.8: Qt 6.8's own forms turn
 // their std::chrono timeout into an int inside the test's code, which -Wconversion rejects.
 // Events are handled until the condition holds or the time (ms) is up; then it is checked.
-#define TRY_VERIFY_WITH_TIMEOUT(expr, ms)                                  \
-    do {                                                                   \
-        (void)QTest::qWaitFor([&] { return static_cast<bool>(expr); }, ms); \
-        QVERIFY(expr);                                                     \
-    } while (false)
-#define TRY_COMPARE_WITH_TIMEOUT(actual, expected, ms)                      \
+#define TRY_VERIFY_WITH_TIMEOUT(expr, ms)                                   \
     do {                                                                    \
-        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, ms);  \
-        QCOMPARE(actual, expected);                                         \
+        (void)QTest::qWaitFor([&] { return static_cast<bool>(expr); }, ms); \
+        QVERIFY(expr);                                                      \
+    } while (false)
+#define TRY_COMPARE_WITH_TIMEOUT(actual, expected, ms)                     \
+    do {                                                                   \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, ms); \
+        QCOMPARE(actual, expected);                                        \
     } while (false)
 #define TRY_VERIFY(expr) TRY_VERIFY_WITH_TIMEOUT(expr, 5000)
 #define TRY_COMPARE(actual, expected) TRY_COMPARE_WITH_TIMEOUT(actual, expected, 5000)
@@ -54,7 +54,8 @@ namespace testsupport {
 class WindowFixture {
 protected:
     // Writes both word files, every candidate shownWord, and makes the window on voice.
-    void makeWindow(std::unique_ptr<speech::Voice> voice, const std::string& shownWord, std::string_view dictionary)
+    void makeWindow(std::unique_ptr<speech::Voice> voice, const std::string& shownWord,
+                    std::string_view dictionary)
     {
         writeWordFiles(shownWord, dictionary);
         window_ = std::make_unique<Tzorvania>(std::move(voice));
