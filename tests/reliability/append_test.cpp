@@ -1,4 +1,4 @@
-#include "support.h"
+#include "wordfilestest.h"
 #include "wordfiles.h"
 
 #include <sys/resource.h>

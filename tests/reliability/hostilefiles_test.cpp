@@ -1,5 +1,5 @@
 #include "memory.h"
-#include "support.h"
+#include "wordfilestest.h"
 #include "wordfiles.h"
 
 #include <sys/stat.h>

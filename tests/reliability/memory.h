@@ -1,7 +1,7 @@
 #pragma once
 
 #include "processmemory.h"
-#include "support.h"
+#include "wordfilestest.h"
 
 #include <limits>
 #include <sstream>

@@ -3,7 +3,7 @@
 #include "plainboard.h"
 #include "recordingvoice.h"
 #include "speaker.h"
-#include "support.h"
+#include "wordfilestest.h"
 #include "wordfiles.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,6 @@
 #include "wordfiles.h"
 
-#include "support.h"
+#include "wordfilestest.h"
 
 #include <sys/file.h>
 #include <sys/resource.h>

@@ -4,7 +4,7 @@
 #include "filehandle.h"
 #include "linematch.h"
 #include "linereader.h"
-#include "support.h"
+#include "wordfilestest.h"
 
 #include <random>
 

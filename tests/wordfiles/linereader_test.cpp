@@ -1,6 +1,6 @@
 #include "linereader.h"
 
-#include "support.h"
+#include "wordfilestest.h"
 
 #include <string>
 #include <vector>

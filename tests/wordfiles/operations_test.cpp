@@ -1,6 +1,6 @@
 #include "wordfiles.h"
 
-#include "support.h"
+#include "wordfilestest.h"
 
 #include <functional>
 #include <optional>

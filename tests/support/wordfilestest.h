@@ -1,5 +1,8 @@
 #pragma once
 
+// What the word-file and reliability tests share: each test in a game folder of its own, the
+// error a step raises, and steps run in a child process (as another user, under other limits).
+
 #include "gamefolder.h"
 #include "ioerror.h"
 #include "wordfilewriter.h"
