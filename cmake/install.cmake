@@ -2,14 +2,59 @@
 include(GNUInstallDirs)
 
 set(ZORVANE_ICON_SIZES 48 64 128 256)
+# Games' programs go to games/ (/usr/games), as Debian's policy asks of a package in "games".
+set(ZORVANE_GAMES_DIR games)
 
-install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zorvane RUNTIME DESTINATION ${ZORVANE_GAMES_DIR})
 # The launcher finds the program beside itself and the word files in ../share/zorvane.
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/zorvane-launch
-        DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zorvane-launcher)
+        DESTINATION ${ZORVANE_GAMES_DIR} RENAME zorvane-launcher)
 install(FILES ${PROJECT_SOURCE_DIR}/data/candidates.txt ${PROJECT_SOURCE_DIR}/data/wordlist.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The copyright file in Debian's machine-readable form: the project's part, then the word lists'
+# notice as it stands in data/, as the text of its License paragraph.
+set(copyright_parts ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copyright_parts})
+file(READ ${PROJECT_SOURCE_DIR}/packaging/copyright copyright)
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists wordlists_notice)
+string(APPEND copyright "\nLicense: SCOWL\n")
+foreach(line IN LISTS wordlists_notice)
+  string(STRIP "${line}" stripped)
+  if(stripped STREQUAL "")
+    string(APPEND copyright " .\n")
+  else()
+    string(APPEND copyright " ${line}\n")
+  endif()
+endforeach()
+# Written only when it changes, so an unchanged file is not installed anew.
+set(written "")
+if(EXISTS ${CMAKE_BINARY_DIR}/doc/copyright)
+  file(READ ${CMAKE_BINARY_DIR}/doc/copyright written)
+endif()
+if(NOT written STREQUAL copyright)
+  file(WRITE ${CMAKE_BINARY_DIR}/doc/copyright "${copyright}")
+endif()
+install(FILES ${CMAKE_BINARY_DIR}/doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog and the manual pages, compressed as Debian ships them (no name or time stamp in
+# the gzip header, so the package is the same from one build to the next).
+set(doc_gz)
+macro(zorvane_gzip source output destination)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" gzip ${source} ${output}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND doc_gz ${output})
+  install(FILES ${output} DESTINATION ${destination})
+endmacro()
+zorvane_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz ${CMAKE_INSTALL_DOCDIR})
+foreach(page zorvane zorvane-launcher)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${page}.6 ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
+  zorvane_gzip(${CMAKE_BINARY_DIR}/man/${page}.6 ${CMAKE_BINARY_DIR}/man/${page}.6.gz ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
+add_custom_target(zorvane_docs ALL DEPENDS ${doc_gz})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.metainfo.xml
@@ -33,21 +78,30 @@ add_custom_target(zorvane_icons ALL DEPENDS ${icon_files})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvane)
 set(CPACK_PACKAGE_VENDOR Brevicor)
-set(CPACK_PACKAGE_CONTACT "Zorvane maintainers <zorvane@localhost>")
+set(CPACK_PACKAGE_CONTACT "Zorvane developers <zorvane@brevicor.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "talking word-finding game for blind players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "One ten-letter word is shown and spoken; in five minutes the player types every word that\n\
-can be made from its letters. Every result, the time left and the summary are spoken through\n\
-speech-dispatcher, and every command is a key, so the game is played without the screen.")
+    "One ten-letter word is shown and spoken; in five minutes the player types\n\
+every word that can be made from its letters. Every result, the time left\n\
+and the summary are spoken through speech-dispatcher, and every command is a\n\
+key, so the game is played without the screen.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.brevicor.com/)
-# The program's own libraries, the platform plugin that draws the window, the voice and the
-# fonts the window names; a virtual display is needed only where there is no desktop.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The libraries the program links to, named by dpkg-shlibdeps as the release it is built on
+# calls them (Debian 13 renamed several, libqt6core6t64 for one); then the platform plugin
+# that draws the window, the voice and the fonts the window names.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libgcc-s1, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, libspeechd2, speech-dispatcher, speech-dispatcher-espeak-ng, fonts-liberation")
+    "qt6-qpa-plugins, speech-dispatcher, speech-dispatcher-espeak-ng, fonts-liberation")
+# Qt's Wayland plugin makes the game a native Wayland client; without it Qt draws through
+# XWayland, which Wayland desktops provide, so it is recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# A virtual display is needed only where there is no desktop.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb, xauth, openbox")
 include(CPack)
