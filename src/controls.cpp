@@ -59,9 +59,28 @@ void InvalidList::keyPressEvent(QKeyEvent* event)
 {
     if (onKeyDown)
         onKeyDown();
-    // With nothing selected the first arrow key selects the first entry, not the one after it.
-    if (selectedItems().isEmpty())
-        setCurrentItem(nullptr);
+    if (selectedItems().isEmpty() && count() > 0) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_PageUp:
+            // No current entry: the move lands on the first, which the arrows must select rather
+            // than the one after it.
+            setCurrentItem(nullptr);
+            break;
+        case Qt::Key_End:
+        case Qt::Key_PageDown:
+            // From the top, as in any list.
+            if (!currentIndex().isValid())
+                selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+            break;
+        default:
+            break;
+        }
+    }
     QListWidget::keyPressEvent(event);
 }
 

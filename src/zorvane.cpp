@@ -12,7 +12,9 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <limits>
 
+#include "accessible.h"
 #include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
@@ -70,7 +72,11 @@ void nameWithValue(QWidget* widget, const char* title, const QString& value)
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
-    : QMainWindow(parent), voice_(std::move(voice)), speaker_(*voice_), game_(*this, speaker_)
+    : QMainWindow(parent),
+      voice_(std::move(voice)),
+      screenReader_(screenReaderChannel(this)),
+      speaker_(*voice_, screenReader_.get()),
+      game_(*this, speaker_)
 {
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
@@ -151,10 +157,12 @@ void Tzorvania::buildControls()
     place(Edit1, "Edit1", "Word", 3, 7, 353, 71);
     blackField(Edit1, 56);
     Edit1->setReadOnly(true);
+    // A candidate line of any length is shown whole, so the word commands read all of it.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     Edit1->setFocusPolicy(Qt::ClickFocus);
     Edit1->setWord(QString::fromLatin1(game::INITIAL_WORD));
 
-    timerbar = new QProgressBar(client);
+    timerbar = new ClockBar(client);
     place(timerbar, "timerbar", "Time", 3, 84, 353, 25);
     timerbar->setRange(game::CLOCK_FIRST, game::CLOCK_LAST);
     timerbar->setValue(game::CLOCK_FIRST);
@@ -170,7 +178,8 @@ void Tzorvania::buildControls()
         b = new QPushButton(QString::fromLatin1(caption), client);
         place(b, name, caption, 66, top, 227, 49);
         b->setFont(makeFont("Courier New", 24));
-        b->setFocusPolicy(Qt::NoFocus);
+        // A click focuses it, as a button does; Tab skips it, back to the entry field.
+        b->setFocusPolicy(Qt::ClickFocus);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     };

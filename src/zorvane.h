@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "announcer.h"
 #include "board.h"
 #include "game.h"
 #include "speaker.h"
@@ -97,6 +98,8 @@ private:
     QMenu* wordMenu_ = nullptr;      // "Word" (Word1)
 
     std::unique_ptr<speech::Voice> voice_;
+    // Where the game's texts go while its own voice is off; null where the toolkit has no way.
+    std::unique_ptr<speech::Announcer> screenReader_;
     speech::Speaker speaker_;
     game::Game game_;
     std::vector<QAction*> commands_;

@@ -43,7 +43,8 @@ void Game::hearSelectedInvalid() noexcept
         // Silencing only on a change keeps shortcut releases from cutting off what their command said.
         if (selected && *selected != lastitem) {
             speaker_.quietnow();
-            speaker_.speak(*selected);
+            // A screen reader reads the selection itself as it moves.
+            speaker_.speak(*selected, speech::WhenOff::Dropped);
         }
         if (selected)
             lastitem = *selected;

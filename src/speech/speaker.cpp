@@ -4,11 +4,17 @@
 
 namespace speech {
 
-void Speaker::speak(const std::string& text)
+namespace {
+const std::string NULL_TEXT = "Null";
+}  // namespace
+
+void Speaker::speak(const std::string& text, WhenOff whenOff)
 {
-    if (!speechon)
-        return;
-    queueDirect(text.empty() ? std::string("Null") : text);
+    const std::string& said = text.empty() ? NULL_TEXT : text;
+    if (speechon)
+        queueDirect(said);
+    else if (whenOff == WhenOff::ScreenReader && screenReader_ != nullptr && screenReader_->listening())
+        screenReader_->announce(wintext::toUtf8(said));
 }
 
 void Speaker::quietnow() noexcept

@@ -2,17 +2,28 @@
 
 #include <string>
 
+#include "announcer.h"
 #include "voice.h"
 
 namespace speech {
 
+// What becomes of a text given to speak while speech is off.
+enum class WhenOff {
+    ScreenReader,  // the screen reader announces it, when one listens
+    Dropped,       // nothing: the screen reader reads it from the window itself
+};
+
 // speak / quietnow over a voice, with the speech switch. Texts are Windows-1252 bytes.
 class Speaker {
 public:
-    explicit Speaker(Voice& voice) : voice_(voice) {}
+    explicit Speaker(Voice& voice, Announcer* screenReader = nullptr)
+        : voice_(voice), screenReader_(screenReader)
+    {
+    }
 
     // Queues text (or "Null" for an empty one) unless speech is off; voice errors pass on.
-    void speak(const std::string& text);
+    // With speech off, the same text goes to the screen reader instead, unless whenOff drops it.
+    void speak(const std::string& text, WhenOff whenOff = WhenOff::ScreenReader);
     // Silences the voice whether speech is on or off; every error is dropped.
     void quietnow() noexcept;
     // The voice's own queue call: no speech switch, no "Null".
@@ -22,6 +33,7 @@ public:
 
 private:
     Voice& voice_;
+    Announcer* screenReader_;
 };
 
 }  // namespace speech

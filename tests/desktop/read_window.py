@@ -6,6 +6,7 @@ start, and the status line, the counts and the lists as the game changes them.
 Runs inside a D-Bus session on an X display; starts the accessibility bus and the program.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -21,7 +22,7 @@ CONTROLS = [
     ("label", "Valid count: 0"),
     ("label", "Invalid count: 0"),
     ("text", "Word"),
-    ("progress bar", "Time"),
+    ("label", "Time: "),  # the time left follows, in words
     ("text", "Your word"),
     ("push button", "ctrl A: Add"),
     ("push button", "ctrl F1: Start"),
@@ -115,7 +116,8 @@ def type_text(text):
 
 def check_tree(window):
     seen = [(node.getRoleName(), node.name) for node in controls(window)]
-    if seen != CONTROLS:
+    if [(role, name if (role, name) in CONTROLS else name.split(": ")[0] + ": ")
+            for role, name in seen] != CONTROLS:
         raise Failure("controls: expected\n  %s\nseen\n  %s" % (CONTROLS, seen))
 
     word = named(window, "text", "Word")
@@ -128,10 +130,16 @@ def check_tree(window):
     entry = named(window, "text", "Your word")
     if pyatspi.STATE_EDITABLE not in states(entry) or pyatspi.STATE_READ_ONLY in states(entry):
         raise Failure("the entry field is not reported editable")
-    bar = named(window, "progress bar", "Time")
-    value = bar.queryValue()
-    if (value.minimumValue, value.maximumValue) != (1.0, 300.0):
-        raise Failure("clock range %s..%s" % (value.minimumValue, value.maximumValue))
+    # The clock reads as the time left in words, and has no value a screen reader would speak as
+    # it changes.
+    clock = named(window, "label", "Time: ")
+    if not re.fullmatch(r"Time: 4 minutes [0-9]+ seconds left", clock.name):
+        raise Failure("the clock reads %r" % clock.name)
+    try:
+        clock.queryValue()
+        raise Failure("the clock has a value")
+    except NotImplementedError:
+        pass
 
     menubar = [n for n in children(window) if n.getRoleName() == "menu bar"]
     if len(menubar) != 1:

@@ -1,4 +1,5 @@
 // The real window under Qt Test: real key and mouse events, real word files, a recording voice.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -392,7 +393,112 @@ private slots:
         QTest::mouseClick(window_->Button1, Qt::LeftButton);
         QCOMPARE(window_->Label1->text(), QString("0"));
         QCOMPARE(heard().at(1), std::string("The word is: DICTIONARY."));
-        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QCOMPARE(QApplication::focusWidget(), window_->Button1);
+    }
+
+    // A click gives a button the focus; Tab takes it back to the entry field, its text selected.
+    void buttonsTakeTheFocusOnAClick()
+    {
+        startGame();
+        for (QPushButton* button : {window_->Button3, window_->Button1, window_->Button2}) {
+            type("tonic");
+            // Pressed and let go outside it, so Quit does not end the test.
+            QTest::mousePress(button, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window_->input_word);
+            QCOMPARE(window_->input_word->selectedText(), QString("TONIC"));
+        }
+        QVERIFY(window_->isVisible());
+    }
+
+    // The shown word is a whole candidate line, however long: no field limit cuts it.
+    void longShownWord()
+    {
+        std::string line;
+        while (line.size() < 40000)
+            line += "abcdefghij";
+        closeWindow();
+        makeRecordedWindow(line, "tonic\r\n");
+        const std::string word = QByteArray::fromStdString(line).toUpper().toStdString();
+        showUntilHeard();
+        QCOMPARE(heard().front(), "The word is: " + word + ".");
+        QCOMPARE(window_->shownWord(), word);
+        heard().clear();
+        press(Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{word + "."});
+        heard().clear();
+        press(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(heard(), spelled(word, "."));
+    }
+
+    // With nothing selected an arrow key selects the first entry; the other moving keys work as
+    // in any list.
+    void invalidListKeysWithNothingSelected_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "ORDY";
+        QTest::newRow("Up") << int(Qt::Key_Up) << "ORDY";
+        QTest::newRow("End") << int(Qt::Key_End) << "DONT";
+        QTest::newRow("Home") << int(Qt::Key_Home) << "ORDY";
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "DONT";
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "ORDY";
+    }
+
+    void invalidListKeysWithNothingSelected()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, selected);
+        startGame();
+        submit({"ordy", "cart", "dont"});
+        press(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(window_->ListBox2->selectedItems().isEmpty());
+        heard().clear();
+        QTest::keyClick(window_->ListBox2, Qt::Key(key));
+        const QList<QListWidgetItem*> items = window_->ListBox2->selectedItems();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.front()->text(), selected);
+        QCOMPARE(heard(), Heard({testsupport::RecordingVoice::PURGE, selected.toStdString()}));
+    }
+
+    // A screen reader reads the clock as the time left in words, and finds no value in it to speak.
+    void clockReadsTimeLeft_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start") << 1 << "Time: 4 minutes 59 seconds left";
+        QTest::newRow("minutes and seconds") << 50 << "Time: 4 minutes 10 seconds left";
+        QTest::newRow("whole minutes") << 60 << "Time: 4 minutes left";
+        QTest::newRow("one of each") << 239 << "Time: 1 minute 1 second left";
+        QTest::newRow("seconds only") << 270 << "Time: 30 seconds left";
+        QTest::newRow("last second") << 299 << "Time: 1 second left";
+        QTest::newRow("over") << 300 << "Time: over";
+    }
+
+    void clockReadsTimeLeft()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        window_->setClockPosition(position);
+        QCOMPARE(window_->timerbar->value(), position);
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(window_->timerbar);
+        QVERIFY(clock);
+        QCOMPARE(clock->text(QAccessible::Name), name);
+        QCOMPARE(clock->role(), QAccessible::StaticText);
+        QCOMPARE(clock->valueInterface(), nullptr);
+    }
+
+    // The game's own end reads "over" too.
+    void clockReadsOverAfterTheGame()
+    {
+        startGame();
+        window_->setClockPosition(299);
+        window_->Timer1->setInterval(1);
+        TRY_VERIFY(!window_->Timer1->isActive());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window_->timerbar)->text(QAccessible::Name),
+                 QString("Time: over"));
     }
 
     // Arrow keys in the list: each entry is heard on the release of the key that moved there;

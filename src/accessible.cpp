@@ -1,0 +1,100 @@
+#include "accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "game.h"
+
+QString timeLeftWords(int position)
+{
+    const int left = game::CLOCK_LAST - position;
+    if (left <= 0)
+        return QStringLiteral("over");
+    const auto count = [](int n, const char* unit) {
+        return QString::number(n) + QLatin1Char(' ') + QLatin1String(unit)
+               + (n == 1 ? QString() : QStringLiteral("s"));
+    };
+    QStringList parts;
+    if (left / 60 > 0)
+        parts << count(left / 60, "minute");
+    if (left % 60 > 0)
+        parts << count(left % 60, "second");
+    return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
+}
+
+namespace {
+
+// A label to the screen reader: Orca speaks a progress bar's value changes every few seconds, and
+// a value it could speak would mean nothing to the player beside the game's own time warnings.
+class ClockAccessible : public QAccessibleWidget {
+public:
+    explicit ClockAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return widget()->accessibleName() + QStringLiteral(": ")
+               + timeLeftWords(static_cast<const QProgressBar*>(widget())->value());
+    }
+};
+
+QAccessibleInterface* clockAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ClockBar") && object != nullptr && object->isWidgetType())
+        return new ClockAccessible(static_cast<QProgressBar*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+ClockBar::ClockBar(QWidget* parent) : QProgressBar(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(clockAccessible);
+        return true;
+    }();
+    (void)installed;
+    // Its name carries the time, so a screen reader that keeps names learns each new one.
+    connect(this, &QProgressBar::valueChanged, this, [this] {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+namespace {
+
+class Announcements : public speech::Announcer {
+public:
+    explicit Announcements(QObject* source) : source_(source) {}
+
+    bool listening() const override { return QAccessible::isActive(); }
+
+    void announce(const std::string& utf8Text) override
+    {
+        QAccessibleAnnouncementEvent event(source_, QString::fromStdString(utf8Text));
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QObject* source_;
+};
+
+}  // namespace
+
+std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source)
+{
+    return std::make_unique<Announcements>(source);
+}
+
+#else
+
+// Before Qt 6.8 there is no announcement, and nothing else that a screen reader presents in turn.
+std::unique_ptr<speech::Announcer> screenReaderChannel(QObject*)
+{
+    return nullptr;
+}
+
+#endif

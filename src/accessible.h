@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProgressBar>
+#include <QString>
+#include <memory>
+
+#include "announcer.h"
+
+// The time left at a clock position, in words: "4 minutes 10 seconds left", or "over" at the end.
+QString timeLeftWords(int position);
+
+// The clock bar. It looks and counts as a progress bar, but a screen reader reads it as its name
+// and the time left in words, and is never handed its value, whose changes it would speak unasked.
+class ClockBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ClockBar(QWidget* parent);
+};
+
+// The screen reader's announcements from source, where the toolkit has them; null where not.
+std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source);

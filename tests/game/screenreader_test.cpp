@@ -1,0 +1,134 @@
+// Speech off: the texts the game would have said go to the screen reader instead.
+#include "gamefixture.h"
+
+#include "announcer.h"
+
+namespace gametest {
+namespace {
+
+class RecordingAnnouncer : public speech::Announcer {
+public:
+    bool listening() const override { return screenReaderRuns; }
+    void announce(const std::string& utf8Text) override { announced.push_back(utf8Text); }
+
+    bool screenReaderRuns = true;
+    Heard announced;
+};
+
+class SpeechOff : public ::testing::Test {
+protected:
+    SpeechOff()
+    {
+        board.onListFocus = [this] { game.ListBox2Enter(); };
+        writeCandidates("dictionary");
+        writeLines(wordfiles::DICTIONARY_FILE, {"tonic", "radio"});
+        game.FormActivate();
+        voice.heard.clear();
+    }
+
+    void submit(const std::string& word)
+    {
+        board.setTypedWord(word);
+        game.Button3Click();
+    }
+
+    void tickTo(int position)
+    {
+        while (board.position < position)
+            game.Timer1Timer();
+    }
+
+    testsupport::GameFolder dir;
+    testsupport::PlainBoard board;
+    testsupport::RecordingVoice voice;
+    RecordingAnnouncer reader;
+    speech::Speaker speaker{voice, &reader};
+    game::Game game{board, speaker, [] { return 12345u; }};
+};
+
+TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
+{
+    game.ToggleSpeech1Click();
+    EXPECT_EQ(voice.heard, Heard{"Speech Off."});
+    voice.heard.clear();
+
+    submit("tonic");
+    submit("ordy");
+    submit("to");  // dropped without a word
+    game.SpeakLetterClick(3);
+    game.SpeakWord1Click();
+    game.SpellWord1Click();
+    tickTo(60);
+    tickTo(295);
+    EXPECT_EQ(reader.announced,
+              (Heard{"Added: TONIC.", "Invalid: ORDY.", "C", "DICTIONARY.", "D.", "I.", "C.", "T.", "I.", "O.",
+                     "N.", "A.", "R.", "Y.", "Four Minutes Remaining", "Three Minutes Remaining",
+                     "Two Minutes Remaining", "One Minute Remaining", "Thirty Seconds Remaining", "9", "8", "7",
+                     "6", "5"}));
+    reader.announced.clear();
+    tickTo(300);
+    EXPECT_EQ(reader.announced, (Heard{"4", "3", "2", "1", "0", "The game is over.",
+                                       "You found 1 valid words and 1 invalid words."}));
+    EXPECT_EQ(voice.heard, Heard{});
+}
+
+TEST_F(SpeechOff, ReviewAnnouncesItsTextsButNotTheEntriesTheReaderReadsItself)
+{
+    submit("ordy");
+    game.ToggleSpeech1Click();
+    voice.heard.clear();
+    reader.announced.clear();
+
+    game.ReviewInvalids1Click();
+    board.selected = 0;
+    game.ListBox2KeyUp();
+    game.AddInvalid1Click();
+    EXPECT_EQ(reader.announced,
+              (Heard{"Review mode has been entered. To add a word to the dictionary, select it from the list and "
+                     "press Control and I.",
+                     "Added:  ORDY"}));
+    // Silencing still reaches the voice, and only the voice.
+    EXPECT_EQ(voice.heard, (Heard{PURGE, PURGE}));
+    EXPECT_EQ(game.lastitem, "ORDY");
+}
+
+TEST_F(SpeechOff, TheStartSpellingAndTheSwitchStayWithTheGamesVoice)
+{
+    game.ToggleSpeech1Click();
+    game.Button1Click();
+    EXPECT_EQ(reader.announced, (Heard{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"}));
+    EXPECT_EQ(voice.heard, (Heard{"Speech Off.", "D", "I", "C", "T", "I", "O", "N", "A", "R", "Y"}));
+
+    reader.announced.clear();
+    voice.heard.clear();
+    game.ToggleSpeech1Click();
+    EXPECT_EQ(voice.heard, Heard{"Speech On."});
+    EXPECT_EQ(reader.announced, Heard{});
+}
+
+TEST_F(SpeechOff, NothingIsAnnouncedWhileSpeechIsOnOrNoScreenReaderListens)
+{
+    submit("tonic");
+    game.SpeakWord1Click();
+    EXPECT_EQ(voice.heard, (Heard{"Added: TONIC.", "DICTIONARY."}));
+    EXPECT_EQ(reader.announced, Heard{});
+
+    reader.screenReaderRuns = false;
+    game.ToggleSpeech1Click();
+    voice.heard.clear();
+    submit("radio");
+    game.SpeakWord1Click();
+    EXPECT_EQ(voice.heard, Heard{});
+    EXPECT_EQ(reader.announced, Heard{});
+}
+
+TEST_F(SpeechOff, AnEmptyTextIsAnnouncedAsTheVoiceWouldSayIt)
+{
+    game.ToggleSpeech1Click();
+    speaker.speak("");
+    speaker.speak("caf\xe9");
+    EXPECT_EQ(reader.announced, (Heard{"Null", "caf\xc3\xa9"}));
+}
+
+}  // namespace
+}  // namespace gametest
