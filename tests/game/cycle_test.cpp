@@ -10,8 +10,8 @@ namespace {
 Heard announcement(const std::string& word, game::Game::Spelling spelling)
 {
     Heard texts{"The word is: " + word + ".", word + ": is spelled:"};
-    for (const char c : word)
-        texts.push_back(spelling == game::Game::Spelling::Activation ? std::string{c, '.'} : std::string(1, c));
+    const Heard letters = spelled(word, spelling == game::Game::Spelling::Activation ? "." : "");
+    texts.insert(texts.end(), letters.begin(), letters.end());
     return texts;
 }
 

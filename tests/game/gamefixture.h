@@ -19,7 +19,8 @@ using testsupport::readFile;
 using testsupport::writeCandidates;
 using testsupport::writeLines;
 
-using Heard = std::vector<std::string>;
+using testsupport::Heard;
+using testsupport::spelled;
 
 // Names parameterised cases after their table row.
 struct ByName {

@@ -8,6 +8,18 @@
 
 namespace testsupport {
 
+// The texts a voice was given, in order.
+using Heard = std::vector<std::string>;
+
+// What is heard when word is spelled: one text per letter, each followed by after.
+inline Heard spelled(const std::string& word, const std::string& after)
+{
+    Heard letters;
+    for (const char c : word)
+        letters.push_back(std::string(1, c) + after);
+    return letters;
+}
+
 // A voice that keeps what it is given, in order; "<purge>" marks each purge.
 class RecordingVoice : public speech::Voice {
 public:

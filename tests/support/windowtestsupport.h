@@ -17,7 +17,7 @@
 #include "wordfilewriter.h"
 #include "zorvane.h"
 
-using Heard = std::vector<std::string>;
+using Heard = testsupport::Heard;
 Q_DECLARE_METATYPE(Heard)
 
 namespace QTest {

@@ -37,13 +37,7 @@ const char* const REVIEW_TEXT =
     "Control and I.";
 
 
-Heard spelled(const std::string& word, const std::string& after)
-{
-    Heard letters;
-    for (char c : word)
-        letters.push_back(std::string(1, c) + after);
-    return letters;
-}
+using testsupport::spelled;
 
 // Catches the links the window hands to the desktop.
 class UrlCatcher : public QObject {
