@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input input(data, size);
     // Bit 7: no word given; the low bits give the word's length.
-    const std::uint8_t wordSpec = input.byte();
+    const std::uint8_t wordChoice = input.byte();
     std::optional<std::string> word;
-    if ((wordSpec & 0x80) == 0) {
+    if ((wordChoice & 0x80) == 0) {
         word.emplace();
-        for (const char c : input.bytes(wordSpec & 0x7f)) {
+        for (const char c : input.bytes(wordChoice & 0x7f)) {
             if (c != '\r' && c != '\n') {
                 *word += c;
             }

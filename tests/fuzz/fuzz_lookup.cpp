@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     const std::uint8_t layout = input.byte();
     // Bit 7: the word is one of the file's own lines, upper-cased, so that matches are common.
-    const std::uint8_t wordSpec = input.byte();
-    std::string word = (wordSpec & 0x80) != 0 ? std::string() : input.bytes(wordSpec);
+    const std::uint8_t wordChoice = input.byte();
+    std::string word = (wordChoice & 0x80) != 0 ? std::string() : input.bytes(wordChoice);
     const std::string bytes = laidOut(layout, wordfiles::LineReader::CHUNK, input.rest());
     writeFile(wordfiles::DICTIONARY_FILE, bytes);
 
     const std::vector<std::string> lines = referenceLines(bytes);
-    if ((wordSpec & 0x80) != 0 && !lines.empty()) {
-        word = upperCasedAtoZ(lines[(wordSpec & 0x7f) % lines.size()]);
+    if ((wordChoice & 0x80) != 0 && !lines.empty()) {
+        word = upperCasedAtoZ(lines[(wordChoice & 0x7f) % lines.size()]);
     }
     bool expected = false;
     for (const std::string& line : lines) {
