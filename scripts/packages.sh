@@ -5,6 +5,7 @@ RUN_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation speech-dispatcher
 TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                desktop-file-utils appstream at-spi2-core python3-pyatspi dbus binutils
                x11-utils
-               dpkg-dev file lintian man-db sway wtype qt6-wayland)
+               dpkg-dev file lintian man-db sway wtype qt6-wayland
+               orca faketime)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's.
 BENCH_PACKAGES=(grep espeak-ng)

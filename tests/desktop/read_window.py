@@ -130,16 +130,11 @@ def check_tree(window):
     entry = named(window, "text", "Your word")
     if pyatspi.STATE_EDITABLE not in states(entry) or pyatspi.STATE_READ_ONLY in states(entry):
         raise Failure("the entry field is not reported editable")
-    # The clock reads as the time left in words, and has no value a screen reader would speak as
-    # it changes.
+    # The clock reads as a label with the time left in words: a screen reader speaks a progress
+    # bar's value as it changes.
     clock = named(window, "label", "Time: ")
     if not re.fullmatch(r"Time: 4 minutes [0-9]+ seconds left", clock.name):
         raise Failure("the clock reads %r" % clock.name)
-    try:
-        clock.queryValue()
-        raise Failure("the clock has a value")
-    except NotImplementedError:
-        pass
 
     menubar = [n for n in children(window) if n.getRoleName() == "menu bar"]
     if len(menubar) != 1:

@@ -457,7 +457,8 @@ private slots:
         QCOMPARE(heard(), Heard({testsupport::RecordingVoice::PURGE, selected.toStdString()}));
     }
 
-    // A screen reader reads the clock as the time left in words, and finds no value in it to speak.
+    // A screen reader reads the clock as a label with the time left in words, not as a progress bar,
+    // whose changes it would speak.
     void clockReadsTimeLeft_data()
     {
         QTest::addColumn<int>("position");
@@ -481,7 +482,8 @@ private slots:
         QVERIFY(clock);
         QCOMPARE(clock->text(QAccessible::Name), name);
         QCOMPARE(clock->role(), QAccessible::StaticText);
-        QCOMPARE(clock->valueInterface(), nullptr);
+        QVERIFY(clock->valueInterface());
+        QCOMPARE(clock->valueInterface()->currentValue(), QVariant(position));
     }
 
     // The game's own end reads "over" too.
