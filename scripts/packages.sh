@@ -7,5 +7,5 @@ TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                x11-utils
                dpkg-dev file lintian man-db sway wtype qt6-wayland
                orca faketime)
-# bench/run: grep is the look-up's peer, espeak-ng the voice's.
-BENCH_PACKAGES=(grep espeak-ng)
+# bench/run: grep is the look-up's peer, espeak-ng the voice's, Orca's echo the screen reader's.
+BENCH_PACKAGES=(grep espeak-ng orca xdotool at-spi2-core dbus)
