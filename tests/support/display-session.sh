@@ -104,8 +104,10 @@ start_wayland_display() {
     pids+=($!)
     poll compgen -G "$seat/runtime/sway-ipc.*.sock" || fail "sway did not start"
     SWAYSOCK=$(compgen -G "$seat/runtime/sway-ipc.*.sock")
-    export SWAYSOCK WAYLAND_DISPLAY="$seat/runtime/wayland-1" XDG_SESSION_TYPE=wayland
-    poll test -S "$WAYLAND_DISPLAY" || fail "sway made no Wayland socket"
+    # The Wayland socket is the first free wayland-N in the runtime folder.
+    poll compgen -G "$seat/runtime/wayland-[0-9]" || fail "sway made no Wayland socket"
+    WAYLAND_DISPLAY=$(compgen -G "$seat/runtime/wayland-[0-9]" | head -n 1)
+    export SWAYSOCK WAYLAND_DISPLAY XDG_SESSION_TYPE=wayland
     poll swaymsg -t get_version || fail "sway does not answer"
     unset DISPLAY
     # The programs run here keep a runtime folder of their own.
