@@ -7,5 +7,7 @@ TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                x11-utils
                dpkg-dev file lintian man-db sway wtype qt6-wayland
                orca faketime)
+# The sound tests run on PipeWire's PulseAudio server too, as Debian 13's desktops do.
+TEST_PACKAGES+=(pipewire pipewire-pulse wireplumber)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's, Orca's echo the screen reader's.
 BENCH_PACKAGES=(grep espeak-ng orca xdotool at-spi2-core dbus)
