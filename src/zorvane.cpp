@@ -125,8 +125,8 @@ void Tzorvania::buildControls()
     scroll->setWidget(client);
     setCentralWidget(scroll);
 
-    const auto place = [this](QWidget* w, const char* name, const char* accessible, int left,
-                              int top, int width, int height) {
+    const auto place = [](QWidget* w, const char* name, const char* accessible, int left,
+                          int top, int width, int height) {
         w->setObjectName(QString::fromLatin1(name));
         w->setAccessibleName(QString::fromLatin1(accessible));
         w->setGeometry(left, top, width, height);

@@ -63,6 +63,16 @@ def wait_for(what, probe, seconds=20.0):
     raise Failure("%s (last seen: %r)" % (what, last))
 
 
+# Role names as Debian 12's AT-SPI library spells them. Debian 13's (at-spi2-core 2.56) names the
+# same push-button role "button".
+RENAMED_ROLES = {"button": "push button"}
+
+
+def role_of(node):
+    role = node.getRoleName()
+    return RENAMED_ROLES.get(role, role)
+
+
 def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
@@ -79,7 +89,7 @@ def find_window():
     for app in children(desktop):
         if app is not None and app.name == APPLICATION:
             for frame in children(app):
-                if frame.getRoleName() == "frame" and frame.name == WINDOW:
+                if role_of(frame) == "frame" and frame.name == WINDOW:
                     return frame
     return None
 
@@ -88,7 +98,7 @@ def controls(window):
     """Named controls in the client area: everything below the menu bar that is not a filler."""
     found = []
     for node in descendants(window):
-        role = node.getRoleName()
+        role = role_of(node)
         if role in ("filler", "menu bar", "menu item", "popup menu", "unknown", "list item"):
             continue
         found.append(node)
@@ -101,7 +111,7 @@ def states(node):
 
 def named(window, role, prefix):
     for node in controls(window):
-        if node.getRoleName() == role and node.name.startswith(prefix):
+        if role_of(node) == role and node.name.startswith(prefix):
             return node
     return None
 
@@ -115,7 +125,7 @@ def type_text(text):
 
 
 def check_tree(window):
-    seen = [(node.getRoleName(), node.name) for node in controls(window)]
+    seen = [(role_of(node), node.name) for node in controls(window)]
     if [(role, name if (role, name) in CONTROLS else name.split(": ")[0] + ": ")
             for role, name in seen] != CONTROLS:
         raise Failure("controls: expected\n  %s\nseen\n  %s" % (CONTROLS, seen))
@@ -136,7 +146,7 @@ def check_tree(window):
     if not re.fullmatch(r"Time: 4 minutes [0-9]+ seconds left", clock.name):
         raise Failure("the clock reads %r" % clock.name)
 
-    menubar = [n for n in children(window) if n.getRoleName() == "menu bar"]
+    menubar = [n for n in children(window) if role_of(n) == "menu bar"]
     if len(menubar) != 1:
         raise Failure("one menu bar expected, found %d" % len(menubar))
     menus = {}
@@ -158,8 +168,8 @@ def check_focus(window):
         hits = [n for n in controls(window) if pyatspi.STATE_FOCUSED in states(n)]
         return hits if len(hits) == 1 else None
     hits = wait_for("exactly one focused control", focused)
-    if (hits[0].getRoleName(), hits[0].name) != ("text", "Your word"):
-        raise Failure("focus reported on %s %r, not the entry field" % (hits[0].getRoleName(),
+    if (role_of(hits[0]), hits[0].name) != ("text", "Your word"):
+        raise Failure("focus reported on %s %r, not the entry field" % (role_of(hits[0]),
                                                                         hits[0].name))
 
 

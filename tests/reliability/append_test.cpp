@@ -70,6 +70,14 @@ TEST_F(AppendFaultTest, FailedWriteAtEveryByteLosesNothing)
 
 constexpr int WORDS_EACH = 1000;
 
+// The i-th word of the writer with that tag. (Appended to the tag rather than inserted before the
+// number: GCC 12 at -O3 takes the insert for an overlapping copy, -Wrestrict.)
+std::string taggedWord(char tag, int i)
+{
+    std::string word(1, tag);
+    return word.append(std::to_string(i));
+}
+
 // A game process that adds its words one after another; the lock is non-blocking, so a
 // conflict (code 32) is tried again here, by the test, as a player would press the key again.
 pid_t startWriter(char tag, int words)
@@ -81,7 +89,7 @@ pid_t startWriter(char tag, int words)
     try {
         long conflicts = 0;
         for (int i = 0; i < words; ++i) {
-            const std::string word = tag + std::to_string(i);
+            const std::string word = taggedWord(tag, i);
             for (;;) {
                 try {
                     wordfiles::appenddictionaryword(word, [](const std::string&) {});
@@ -167,8 +175,8 @@ TEST_F(AppendFaultTest, TwoGamesAppendingAtOnce)
     std::vector<std::string> expectedA;
     std::vector<std::string> expectedB;
     for (int i = 0; i < WORDS_EACH; ++i) {
-        expectedA.push_back("A" + std::to_string(i));
-        expectedB.push_back("B" + std::to_string(i));
+        expectedA.push_back(taggedWord('A', i));
+        expectedB.push_back(taggedWord('B', i));
     }
     EXPECT_EQ(fromA, expectedA);
     EXPECT_EQ(fromB, expectedB);
