@@ -119,7 +119,7 @@ Figures measure(const Dictionary& dictionary, const std::string& probe)
         probeStart.push_back(static_cast<double>(ps.wallNs) / 1e6);
     }
     fs::current_path(before);
-    return {bench::statsOf(lookup), bench::statsOf(read),      bench::statsOf(grep),
+    return {bench::statsOf(lookup),    bench::statsOf(read),   bench::statsOf(grep),
             bench::statsOf(grepStart), bench::statsOf(probe_), bench::statsOf(probeStart)};
 }
 
@@ -167,8 +167,10 @@ int main(int argc, char* argv[])
 
         std::vector<Dictionary> sizes;
         sizes.push_back(prepare(work, "shipped", 41, [&](const fs::path& f) { fs::copy_file(shipped, f); }));
-        sizes.push_back(prepare(work, "2M-lines", 15, [](const fs::path& f) { writeLines(f, 2'000'000, randomWord); }));
-        sizes.push_back(prepare(work, "10M-lines", 7, [](const fs::path& f) { writeLines(f, 10'000'000, randomWord); }));
+        sizes.push_back(
+            prepare(work, "2M-lines", 15, [](const fs::path& f) { writeLines(f, 2'000'000, randomWord); }));
+        sizes.push_back(
+            prepare(work, "10M-lines", 7, [](const fs::path& f) { writeLines(f, 10'000'000, randomWord); }));
         // Same size and line lengths: every line the word, or every line one letter off it, so
         // that both pass the first and last letter filter.
         const Dictionary everyLine = prepare(work, "all-match", 15, [](const fs::path& f) {
@@ -195,8 +197,8 @@ int main(int argc, char* argv[])
         std::printf("   Whole processes, like with like: bench_probe (one isdictionaryword) against\n"
                     "   grep -c -x -F -i %s wordlist.txt (LANG=%s); 'start' is the same program on nothing.\n",
                     ABSENT.c_str(), std::getenv("LANG") ? std::getenv("LANG") : "unset");
-        std::printf("   %-10s %-15s %-15s %-15s %-15s %s\n", "file", "probe", "probe start", "grep",
-                    "grep start", "grep/probe (target >= 1)");
+        std::printf("   %-10s %-15s %-15s %-15s %-15s %s\n", "file", "probe", "probe start", "grep", "grep start",
+                    "grep/probe (target >= 1)");
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const Figures& f = figures[i];
             std::printf("   %-10s %-15s %-15s %-15s %-15s %s\n", sizes[i].label.c_str(), ms(f.probe).c_str(),
@@ -219,9 +221,10 @@ int main(int argc, char* argv[])
                     perMb2, perMb10);
         const double all = lookupMs(everyLine, ABSENT, true);
         const double none = lookupMs(noLine, ABSENT, false);
-        std::printf("   Growth with matches: %.2f MB with %s on every line %.2f ms, with every line one letter off it\n"
-                    "   (ZORVBNEX, no match) %.2f ms: ratio %.2f\n",
-                    everyLine.megabytes, ABSENT.c_str(), all, none, all / none);
+        std::printf(
+            "   Growth with matches: %.2f MB with %s on every line %.2f ms, with every line one letter off it\n"
+            "   (ZORVBNEX, no match) %.2f ms: ratio %.2f\n",
+            everyLine.megabytes, ABSENT.c_str(), all, none, all / none);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_lookup: %s\n", error.what());
         return 1;

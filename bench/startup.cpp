@@ -68,14 +68,17 @@ int main(int argc, char* argv[])
         const bench::Stats ts = bench::statsOf(text), tm = bench::statsOf(textRss);
         std::printf("3. Start-up, process start to the first announcement handed to the voice (the game's window\n"
                     "   with a voice that notes the moment) against process start to the first activation of a\n"
-                    "   bare QMainWindow; %d runs each, ms as min / median\n", RUNS);
+                    "   bare QMainWindow; %d runs each, ms as min / median\n",
+                    RUNS);
         std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.3)\n", gs.min,
                     gs.median, bs.min, bs.median, gs.median / bs.median);
-        std::printf("   for scale, the bare window with one line of text (its fonts loaded) %.1f / %.1f: game/that %.2f\n",
-                    ts.min, ts.median, gs.median / ts.median);
-        std::printf("4. Memory, peak resident size (ru_maxrss of the child): a game to its first announcement and\n"
-                    "   %zu words typed and added, against the bare window; MiB as min / median\n",
-                    gameArgs.size() - 2);
+        std::printf(
+            "   for scale, the bare window with one line of text (its fonts loaded) %.1f / %.1f: game/that %.2f\n",
+            ts.min, ts.median, gs.median / ts.median);
+        std::printf(
+            "4. Memory, peak resident size (ru_maxrss of the child): a game to its first announcement and\n"
+            "   %zu words typed and added, against the bare window; MiB as min / median\n",
+            gameArgs.size() - 2);
         std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.2)\n", gm.min,
                     gm.median, bm.min, bm.median, gm.median / bm.median);
         std::printf("   for scale, the bare window with one line of text %.1f / %.1f: game/that %.2f\n", tm.min,

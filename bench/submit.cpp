@@ -89,14 +89,16 @@ int main(int argc, char* argv[])
         }
         const bench::Stats s = bench::statsOf(latencies);
         const bench::Stats l = bench::statsOf(lookups);
-        std::printf("2. Submission in the real window (offscreen), Ctrl+A key press to the text handed to the voice\n");
+        std::printf(
+            "2. Submission in the real window (offscreen), Ctrl+A key press to the text handed to the voice\n");
         std::printf("   shown word %s, %zu formable dictionary words, %d submissions in %d games, %d added\n",
                     game.candidate.c_str(), game.words.size(), SUBMISSIONS, batches, added);
         std::printf("   median %.3f ms   p99 %.3f ms (target < 2)   min %.3f   max %.3f\n", s.median, s.p99, s.min,
                     s.max);
-        std::printf("   of which the look-up alone (isdictionaryword, same words, same file): median %.3f ms, p99 %.3f ms;"
-                    " share of the median %.0f %%\n",
-                    l.median, l.p99, 100.0 * l.median / s.median);
+        std::printf(
+            "   of which the look-up alone (isdictionaryword, same words, same file): median %.3f ms, p99 %.3f ms;"
+            " share of the median %.0f %%\n",
+            l.median, l.p99, 100.0 * l.median / s.median);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_submit: %s\n", error.what());
         return 1;

@@ -27,8 +27,8 @@ extern char** environ;
 namespace {
 
 constexpr int RATE = 22050;
-constexpr int LOUD = 300;           // of 32767: above the null sink's digital silence
-constexpr int QUIET_MS = 600;       // this long without a loud sample: the voice has finished
+constexpr int LOUD = 300;      // of 32767: above the null sink's digital silence
+constexpr int QUIET_MS = 600;  // this long without a loud sample: the voice has finished
 constexpr int TRIALS = 7;
 const std::string TEXT = "Added: ANCHORITES.";
 
@@ -206,8 +206,10 @@ int main()
         }
         const bench::Stats g = bench::statsOf(game), s = bench::statsOf(spdSay), e = bench::statsOf(espeak);
         std::printf("5. Voice, text handed over to its first sound on the null sink (parec on its monitor),\n"
-                    "   \"%s\", %d trials each, ms as min / median\n", TEXT.c_str(), TRIALS);
-        std::printf("   game voice (connection open) %.1f / %.1f   spd-say %.1f / %.1f   espeak-ng to the sink %.1f / %.1f\n",
+                    "   \"%s\", %d trials each, ms as min / median\n",
+                    TEXT.c_str(), TRIALS);
+        std::printf("   game voice (connection open) %.1f / %.1f   spd-say %.1f / %.1f   espeak-ng to the sink "
+                    "%.1f / %.1f\n",
                     g.min, g.median, s.min, s.median, e.min, e.median);
         std::printf("   game/spd-say %.2f (target <= 1)   game/espeak-ng %.2f\n", g.median / s.median,
                     g.median / e.median);

@@ -11,8 +11,8 @@ QString timeLeftWords(int position)
     if (left <= 0)
         return QStringLiteral("over");
     const auto count = [](int n, const char* unit) {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(unit)
-               + (n == 1 ? QString() : QStringLiteral("s"));
+        return QString::number(n) + QLatin1Char(' ') + QLatin1String(unit) +
+               (n == 1 ? QString() : QStringLiteral("s"));
     };
     QStringList parts;
     if (left / 60 > 0)

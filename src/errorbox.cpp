@@ -28,8 +28,7 @@ void show(QWidget* parent, const std::string& message)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QMessageBox box(QMessageBox::Critical,
-                    applicationTitle(QCoreApplication::applicationFilePath()),
+    QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
                     wintext::toQString(boxText(message)), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -72,11 +72,8 @@ void nameWithValue(QWidget* widget, const char* title, const QString& value)
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
-    : QMainWindow(parent),
-      voice_(std::move(voice)),
-      screenReader_(screenReaderChannel(this)),
-      speaker_(*voice_, screenReader_.get()),
-      game_(*this, speaker_)
+    : QMainWindow(parent), voice_(std::move(voice)), screenReader_(screenReaderChannel(this)),
+      speaker_(*voice_, screenReader_.get()), game_(*this, speaker_)
 {
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
@@ -125,8 +122,8 @@ void Tzorvania::buildControls()
     scroll->setWidget(client);
     setCentralWidget(scroll);
 
-    const auto place = [](QWidget* w, const char* name, const char* accessible, int left,
-                          int top, int width, int height) {
+    const auto place = [](QWidget* w, const char* name, const char* accessible, int left, int top, int width,
+                          int height) {
         w->setObjectName(QString::fromLatin1(name));
         w->setAccessibleName(QString::fromLatin1(accessible));
         w->setGeometry(left, top, width, height);
@@ -173,8 +170,7 @@ void Tzorvania::buildControls()
     blackField(input_word, 37);
     input_word->setFocusPolicy(Qt::StrongFocus);
 
-    const auto button = [&](QPushButton*& b, const char* name, const char* caption, int top,
-                            auto handler) {
+    const auto button = [&](QPushButton*& b, const char* name, const char* caption, int top, auto handler) {
         b = new QPushButton(QString::fromLatin1(caption), client);
         place(b, name, caption, 66, top, 227, 49);
         b->setFont(makeFont("Courier New", 24));
@@ -189,8 +185,7 @@ void Tzorvania::buildControls()
 
     // The status bar lays itself out as it is made, so it is made before the client's font is set.
     StatusBar1 = new QStatusBar(client);
-    place(StatusBar1, "StatusBar1", STATUS_TITLE, 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH,
-          STATUS_HEIGHT);
+    place(StatusBar1, "StatusBar1", STATUS_TITLE, 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH, STATUS_HEIGHT);
     StatusBar1->setSizeGripEnabled(true);
     colour(StatusBar1, QPalette::Window, QApplication::palette(StatusBar1).color(QPalette::Window));
     StatusBar1->setFont(QApplication::font(StatusBar1));
@@ -245,12 +240,13 @@ void Tzorvania::buildControls()
     Timer1->setTimerType(Qt::PreciseTimer);
     // Queued: a QTimer does not fire again while its own timeout is being delivered, so a box
     // opened by a tick would stop the clock. Run from the queue, the tick's box lets it go on.
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { game_.Timer1Timer(); }); },
-            Qt::QueuedConnection);
+    connect(
+        Timer1, &QTimer::timeout, this, [this] { guarded([this] { game_.Timer1Timer(); }); },
+        Qt::QueuedConnection);
 }
 
-QAction* Tzorvania::command(QMenu* menu, const char* name, const char* caption,
-                            const QKeySequence& key, std::function<void()> handler)
+QAction* Tzorvania::command(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                            std::function<void()> handler)
 {
     auto* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
@@ -274,8 +270,7 @@ void Tzorvania::buildCommands()
     controlsMenu_ = MainMenu1->addMenu(QStringLiteral("Controls"));
     controlsMenu_->setObjectName(QStringLiteral("Add1"));
     command(controlsMenu_, "Add2", "Add", Qt::CTRL | Qt::Key_A, run(&Game::Button3Click));
-    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", Qt::CTRL | Qt::Key_S,
-            run(&Game::ToggleSpeech1Click));
+    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", Qt::CTRL | Qt::Key_S, run(&Game::ToggleSpeech1Click));
     command(controlsMenu_, "ReviewInvalids1", "Review Invalids", Qt::CTRL | Qt::Key_R,
             run(&Game::ReviewInvalids1Click));
     command(controlsMenu_, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I, run(&Game::AddInvalid1Click));
@@ -348,8 +343,8 @@ bool Tzorvania::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         // Queued so the game starts once the activation itself is through.
-        QMetaObject::invokeMethod(this, [this] { guarded([this] { game_.FormActivate(); }); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([this] { game_.FormActivate(); }); }, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
@@ -364,13 +359,25 @@ QLabel* Tzorvania::count(game::WordList which) const
     return which == game::WordList::Valid ? Label1 : Label2;
 }
 
-std::string Tzorvania::shownWord() const { return wintext::toBytes(Edit1->text()); }
+std::string Tzorvania::shownWord() const
+{
+    return wintext::toBytes(Edit1->text());
+}
 
-void Tzorvania::setShownWord(const std::string& word) { Edit1->setWord(wintext::toQString(word)); }
+void Tzorvania::setShownWord(const std::string& word)
+{
+    Edit1->setWord(wintext::toQString(word));
+}
 
-std::string Tzorvania::typedWord() const { return wintext::toBytes(input_word->text()); }
+std::string Tzorvania::typedWord() const
+{
+    return wintext::toBytes(input_word->text());
+}
 
-void Tzorvania::setTypedWord(const std::string& word) { input_word->setWord(wintext::toQString(word)); }
+void Tzorvania::setTypedWord(const std::string& word)
+{
+    input_word->setWord(wintext::toQString(word));
+}
 
 std::vector<std::string> Tzorvania::items(game::WordList which) const
 {
@@ -387,7 +394,10 @@ void Tzorvania::appendItem(game::WordList which, const std::string& item)
     list(which)->addItem(wintext::toQString(item));
 }
 
-void Tzorvania::clearItems(game::WordList which) { list(which)->clear(); }
+void Tzorvania::clearItems(game::WordList which)
+{
+    list(which)->clear();
+}
 
 std::optional<std::string> Tzorvania::selectedInvalid() const
 {
@@ -409,11 +419,20 @@ void Tzorvania::setCountCaption(game::WordList which, const std::string& caption
     nameWithValue(label, countTitle(which), label->text());
 }
 
-int Tzorvania::clockPosition() const { return timerbar->value(); }
+int Tzorvania::clockPosition() const
+{
+    return timerbar->value();
+}
 
-void Tzorvania::setClockPosition(int position) { timerbar->setValue(position); }
+void Tzorvania::setClockPosition(int position)
+{
+    timerbar->setValue(position);
+}
 
-bool Tzorvania::clockRunning() const { return Timer1->isActive(); }
+bool Tzorvania::clockRunning() const
+{
+    return Timer1->isActive();
+}
 
 void Tzorvania::setClockRunning(bool running)
 {
@@ -430,4 +449,7 @@ void Tzorvania::setStatus(const std::string& text)
     nameWithValue(StatusBar1, STATUS_TITLE, StatusBar1->currentMessage());
 }
 
-void Tzorvania::focusInvalidList() { ListBox2->setFocus(Qt::OtherFocusReason); }
+void Tzorvania::focusInvalidList()
+{
+    ListBox2->setFocus(Qt::OtherFocusReason);
+}

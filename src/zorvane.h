@@ -59,21 +59,21 @@ public:
 
     // The controls that tests and benchmarks reach, by their designer names, which are also their
     // object names. The command table's actions and the two menus are found by object name too.
-    ClientArea* client = nullptr;            // the white background; a click on it is Add
-    WordField* Edit1 = nullptr;              // the shown word, read only
-    QProgressBar* timerbar = nullptr;        // the clock, 1 to 300 seconds played
-    WordField* input_word = nullptr;         // the entry field for the typed word
-    QPushButton* Button3 = nullptr;          // "ctrl A: Add"
-    QPushButton* Button1 = nullptr;          // "ctrl F1: Start"
-    QPushButton* Button2 = nullptr;          // "ctrl Q: Quit"
-    TURLLink* URLLink1 = nullptr;            // the download page
-    TURLLink* URLLink2 = nullptr;            // the home page
-    QLabel* Label1 = nullptr;                // the valid count
-    QLabel* Label2 = nullptr;                // the invalid count
-    QListWidget* ListBox1 = nullptr;         // the valid words
-    InvalidList* ListBox2 = nullptr;         // the invalid words, walked in review
-    QStatusBar* StatusBar1 = nullptr;        // the status line
-    QTimer* Timer1 = nullptr;                // the one-second tick
+    ClientArea* client = nullptr;      // the white background; a click on it is Add
+    WordField* Edit1 = nullptr;        // the shown word, read only
+    QProgressBar* timerbar = nullptr;  // the clock, 1 to 300 seconds played
+    WordField* input_word = nullptr;   // the entry field for the typed word
+    QPushButton* Button3 = nullptr;    // "ctrl A: Add"
+    QPushButton* Button1 = nullptr;    // "ctrl F1: Start"
+    QPushButton* Button2 = nullptr;    // "ctrl Q: Quit"
+    TURLLink* URLLink1 = nullptr;      // the download page
+    TURLLink* URLLink2 = nullptr;      // the home page
+    QLabel* Label1 = nullptr;          // the valid count
+    QLabel* Label2 = nullptr;          // the invalid count
+    QListWidget* ListBox1 = nullptr;   // the valid words
+    InvalidList* ListBox2 = nullptr;   // the invalid words, walked in review
+    QStatusBar* StatusBar1 = nullptr;  // the status line
+    QTimer* Timer1 = nullptr;          // the one-second tick
     QMenuBar* MainMenu1 = nullptr;
 
 protected:

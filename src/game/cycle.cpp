@@ -91,11 +91,10 @@ void Game::endgame()
 {
     board_.setClockRunning(false);
     speaker_.speak("The game is over.");
-    const std::string summary = "You found " + std::to_string(readCount(WordList::Valid)) + " valid words and "
-                                + std::to_string(readCount(WordList::Invalid)) + " invalid words.";
+    const std::string summary = "You found " + std::to_string(readCount(WordList::Valid)) + " valid words and " +
+                                std::to_string(readCount(WordList::Invalid)) + " invalid words.";
     speaker_.speak(summary);
-    board_.setStatus(readCount(WordList::Invalid) == 0 ? summary
-                                                        : "Press Control R to review the invalid words.");
+    board_.setStatus(readCount(WordList::Invalid) == 0 ? summary : "Press Control R to review the invalid words.");
 }
 
 }  // namespace game

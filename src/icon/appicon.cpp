@@ -26,8 +26,8 @@ void drawBackground(QPainter& p)
 void drawLetter(QPainter& p)
 {
     // A Z of three strokes 6 units thick; both edges of the diagonal run parallel.
-    const QPolygonF z({{4, 8}, {30, 8}, {30, 14}, {13, 34}, {30, 34}, {30, 40},
-                       {4, 40}, {4, 34}, {21, 14}, {4, 14}});
+    const QPolygonF z(
+        {{4, 8}, {30, 8}, {30, 14}, {13, 34}, {30, 34}, {30, 40}, {4, 40}, {4, 34}, {21, 14}, {4, 14}});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 0));
     p.drawPolygon(z);

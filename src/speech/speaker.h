@@ -16,8 +16,7 @@ enum class WhenOff {
 // speak / quietnow over a voice, with the speech switch. Texts are Windows-1252 bytes.
 class Speaker {
 public:
-    explicit Speaker(Voice& voice, Announcer* screenReader = nullptr)
-        : voice_(voice), screenReader_(screenReader)
+    explicit Speaker(Voice& voice, Announcer* screenReader = nullptr) : voice_(voice), screenReader_(screenReader)
     {
     }
 

@@ -59,8 +59,7 @@ private:
 std::string trimmedError(const char* text)
 {
     std::string message = text != nullptr ? text : "";
-    while (!message.empty()
-           && (message.back() == '.' || static_cast<unsigned char>(message.back()) <= 32))
+    while (!message.empty() && (message.back() == '.' || static_cast<unsigned char>(message.back()) <= 32))
         message.pop_back();
     return message.empty() ? std::string("Cannot connect to Speech Dispatcher") : message;
 }
@@ -79,8 +78,7 @@ struct SpeechdVoice::Connection {
     explicit Connection(bool autospawn)
     {
         char* error = nullptr;
-        handle = spd_open2(CLIENT_NAME, nullptr, nullptr, SPD_MODE_SINGLE, nullptr, autospawn ? 1 : 0,
-                           &error);
+        handle = spd_open2(CLIENT_NAME, nullptr, nullptr, SPD_MODE_SINGLE, nullptr, autospawn ? 1 : 0, &error);
         if (handle == nullptr) {
             std::string message = trimmedError(error);
             std::free(error);
@@ -142,9 +140,8 @@ void SpeechdVoice::connect()
 void SpeechdVoice::queue(const std::string& utf8Text)
 {
     // Message priority: such texts are spoken one after the other, none cuts another short.
-    send([&utf8Text](SPDConnection* handle) {
-        return spd_say(handle, SPD_MESSAGE, utf8Text.c_str()) >= 0;
-    }, "Speech Dispatcher did not accept the text");
+    send([&utf8Text](SPDConnection* handle) { return spd_say(handle, SPD_MESSAGE, utf8Text.c_str()) >= 0; },
+         "Speech Dispatcher did not accept the text");
 }
 
 void SpeechdVoice::purge()

@@ -42,7 +42,7 @@ File::File(const char* name, Access access)
     try {
         // Reading a folder opens fine on Linux; the game treats it, and a named pipe, which
         // holds no text to read, as a denied access.
-        struct stat info {};
+        struct stat info = {};
         if (::fstat(fd_, &info) != 0) {
             fail();
         }
@@ -110,7 +110,7 @@ void File::writeAt(const char* data, std::size_t size, off_t offset)
 
 off_t File::size()
 {
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd_, &info) != 0) {
         fail();
     }

@@ -22,14 +22,22 @@ IOError::IOError(int code) : std::runtime_error(ioErrorMessage(code)), code_(cod
 std::string ioErrorMessage(int code)
 {
     switch (code) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
-    case 100: return "Read beyond end of file";
-    case 101: return "Disk full";
-    case 106: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    case 100:
+        return "Read beyond end of file";
+    case 101:
+        return "Disk full";
+    case 106:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
     }
 }
 
@@ -45,18 +53,25 @@ std::string ioErrorMessage(int code)
 int ioCodeFromErrno(int err) noexcept
 {
     switch (err) {
-    case ENOENT: return 2;
-    case ENAMETOOLONG: return 3;
+    case ENOENT:
+        return 2;
+    case ENAMETOOLONG:
+        return 3;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE:
+        return 4;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return 5;
-    case EWOULDBLOCK: return 32;
+    case EROFS:
+        return 5;
+    case EWOULDBLOCK:
+        return 32;
     case ENOSPC:
-    case EDQUOT: return 112;
-    default: break;
+    case EDQUOT:
+        return 112;
+    default:
+        break;
     }
     for (int reserved : RESERVED_CODES) {
         if (err == reserved) {

@@ -284,7 +284,8 @@ bool LineMatcher::containsLine(File& file, const std::string& word, Kernel kerne
                 continue;
             }
             // Nothing from byte 26 on is text: this chunk is looked at again up to it.
-            count = static_cast<std::size_t>(static_cast<const unsigned char*>(std::memchr(data, END_OF_TEXT, count)) - data);
+            count = static_cast<std::size_t>(
+                static_cast<const unsigned char*>(std::memchr(data, END_OF_TEXT, count)) - data);
         }
         data[count++] = CR;
         std::memset(data + count, 0, PADDING);

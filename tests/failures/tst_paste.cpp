@@ -65,18 +65,27 @@ private slots:
         QTest::addColumn<int>("invalid");
         const QByteArray pool = "dictionary";
         const Heard none;
-        QTest::newRow("fitting word") << pool << "tonic" << "TONIC" << Heard{"Added: TONIC."} << 1 << 0;
+        QTest::newRow("fitting word") << pool << "tonic"
+                                      << "TONIC" << Heard{"Added: TONIC."} << 1 << 0;
         // The field keeps control characters, line ends included, and none of them fits.
-        QTest::newRow("tab") << pool << "to\tnic" << "TO\tNIC" << none << 0 << 0;
-        QTest::newRow("LF") << pool << "tonic\nradio" << "TONIC\nRADIO" << none << 0 << 0;
-        QTest::newRow("CR LF") << pool << "tonic\r\n" << "TONIC\r\n" << none << 0 << 0;
-        QTest::newRow("CR") << pool << "ton\ric" << "TON\rIC" << none << 0 << 0;
+        QTest::newRow("tab") << pool << "to\tnic"
+                             << "TO\tNIC" << none << 0 << 0;
+        QTest::newRow("LF") << pool << "tonic\nradio"
+                            << "TONIC\nRADIO" << none << 0 << 0;
+        QTest::newRow("CR LF") << pool << "tonic\r\n"
+                               << "TONIC\r\n"
+                               << none << 0 << 0;
+        QTest::newRow("CR") << pool << "ton\ric"
+                            << "TON\rIC" << none << 0 << 0;
         QTest::newRow("NUL") << pool << QString::fromUtf16(u"to\0nic", 6) << QString::fromUtf16(u"TO\0NIC", 6)
                              << none << 0 << 0;
-        QTest::newRow("ESC") << pool << "\x1btonic" << "\x1bTONIC" << none << 0 << 0;
+        QTest::newRow("ESC") << pool << "\x1btonic"
+                             << "\x1bTONIC" << none << 0 << 0;
         // The field takes the first 32767 characters of a megabyte; they do not fit.
         const QString megabyte = QString("tonic").repeated(1 << 20).left(1 << 20);
         QTest::newRow("megabyte") << pool << megabyte << megabyte.left(32767).toUpper() << none << 0 << 0;
+        // clang-format versions count the columns of non-ASCII text differently.
+        // clang-format off
         // Lacking characters are "?", which the pool lacks; they keep their own case in the field.
         QTest::newRow("Greek") << pool << QString::fromUtf8("τονικ") << QString::fromUtf8("τονικ") << none << 0 << 0;
         QTest::newRow("CJK") << pool << QString::fromUtf8("to東京") << QString::fromUtf8("TO東京") << none << 0 << 0;
@@ -89,6 +98,7 @@ private slots:
                                             << Heard{"Invalid: O?N."} << 0 << 1;
         QTest::newRow("two lacking, one ?") << questioned << QString::fromUtf8("t🙂λ") << QString::fromUtf8("T🙂λ")
                                             << none << 0 << 0;
+        // clang-format on
     }
 
     void pasted()

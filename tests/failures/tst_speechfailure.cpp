@@ -143,8 +143,8 @@ private:
             const qint64 press = timer.restart();
             QTest::keyRelease(window_->ListBox2, Qt::Key(key));
             const qint64 release = timer.elapsed();
-            qInfo("%s: a key press in the invalid list held the window %lld ms, its release %lld ms",
-                  situation, press, release);
+            qInfo("%s: a key press in the invalid list held the window %lld ms, its release %lld ms", situation,
+                  press, release);
         }
         QCoreApplication::processEvents();
         QCOMPARE(watch_->boxes.size(), before);
@@ -226,7 +226,8 @@ private slots:
         start = watch_->elapsed.elapsed();
         command(Qt::Key_R);
         QCOMPARE(watch_->boxes.size(), 4);
-        qInfo("no service: Review Invalids (silence, then speak) ran %lld ms before its box", stallBefore(start, 3));
+        qInfo("no service: Review Invalids (silence, then speak) ran %lld ms before its box",
+              stallBefore(start, 3));
         QCOMPARE(window_->focusWidget(), window_->ListBox2);
         walkInvalidListSilently("no service");
 

@@ -22,27 +22,25 @@ TEST_P(LetterFit, CountsCharactersThatFindAFreePosition)
 
 INSTANTIATE_TEST_SUITE_P(
     Pool, LetterFit,
-    ::testing::Values(FitCase{"Free", "EEFRGTYUJI", "FREE", 4},
-                      FitCase{"ThirdEFindsNoPosition", "EEFRGTYUJI", "FEEE", 3},
-                      FitCase{"Jug", "EEFRGTYUJI", "JUG", 3},
-                      FitCase{"JugsLacksS", "EEFRGTYUJI", "JUGS", 3},
-                      FitCase{"ElevenLettersNeverFit", "EEFRGTYUJI", "EEFRGTYUJIE", 10},
-                      FitCase{"CaseMatters", "EEFRGTYUJI", "free", 0},
-                      FitCase{"HyphenNotInPool", "EEFRGTYUJI", "FR-E", 3},
-                      FitCase{"SpaceDigitHyphenInPool", "AB-1 CDEFG", "B-1 A", 5},
-                      FitCase{"SpaceNotInPool", "EEFRGTYUJI", "FR E", 3},
-                      FitCase{"ShortShownWord", "CAT", "CAT", 3},
-                      FitCase{"ShortShownWordLacksS", "CAT", "CATS", 3},
-                      FitCase{"ZeroByteMatchesNoEmptyPosition", "CAT", std::string("CA\0T", 4), 3},
-                      FitCase{"EmptyShownWord", "", std::string("\0\0\0", 3), 0},
-                      FitCase{"LongShownWordUsesFirstTen", "ABCDEFGHIJK", "ABK", 2}),
+    ::testing::Values(
+        FitCase{"Free", "EEFRGTYUJI", "FREE", 4}, FitCase{"ThirdEFindsNoPosition", "EEFRGTYUJI", "FEEE", 3},
+        FitCase{"Jug", "EEFRGTYUJI", "JUG", 3}, FitCase{"JugsLacksS", "EEFRGTYUJI", "JUGS", 3},
+        FitCase{"ElevenLettersNeverFit", "EEFRGTYUJI", "EEFRGTYUJIE", 10},
+        FitCase{"CaseMatters", "EEFRGTYUJI", "free", 0}, FitCase{"HyphenNotInPool", "EEFRGTYUJI", "FR-E", 3},
+        FitCase{"SpaceDigitHyphenInPool", "AB-1 CDEFG", "B-1 A", 5},
+        FitCase{"SpaceNotInPool", "EEFRGTYUJI", "FR E", 3}, FitCase{"ShortShownWord", "CAT", "CAT", 3},
+        FitCase{"ShortShownWordLacksS", "CAT", "CATS", 3},
+        FitCase{"ZeroByteMatchesNoEmptyPosition", "CAT", std::string("CA\0T", 4), 3},
+        FitCase{"EmptyShownWord", "", std::string("\0\0\0", 3), 0},
+        FitCase{"LongShownWordUsesFirstTen", "ABCDEFGHIJK", "ABK", 2}),
     ByName());
 
 TEST_F(GameTest, PoolMarksTheTakenPositions)
 {
     game.initarrays();
     ASSERT_EQ(game.letterfit("FREE"), 4);
-    const std::array<bool, game::POOL_SIZE> taken{true, true, true, true, false, false, false, false, false, false};
+    const std::array<bool, game::POOL_SIZE> taken{true,  true,  true,  true,  false,
+                                                  false, false, false, false, false};
     EXPECT_EQ(game.letterused, taken);
 }
 

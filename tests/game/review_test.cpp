@@ -68,16 +68,16 @@ TEST_F(KeyWalk, ArrowsSpeakEachNewEntryOnce)
 {
     board.invalid = {"AAA", "BBB", "CCC"};
     run({
-        {Key::Down, std::nullopt, {}, ""},         // nothing selected yet: lastitem kept
-        {Key::Up, 0, {PURGE, "AAA"}, "AAA"},       // the list selected the first entry
-        {Key::Down, 0, {}, "AAA"},                 // press on the entry heard already
-        {Key::Up, 1, {PURGE, "BBB"}, "BBB"},       // release after the move
-        {Key::Down, 1, {}, "BBB"},                 // held Down: first repeat
-        {Key::Down, 2, {PURGE, "CCC"}, "CCC"},     // next repeat speaks where the last one moved
-        {Key::Up, 2, {}, "CCC"},                   // on the last entry nothing moves or is cut off
+        {Key::Down, std::nullopt, {}, ""},      // nothing selected yet: lastitem kept
+        {Key::Up, 0, {PURGE, "AAA"}, "AAA"},    // the list selected the first entry
+        {Key::Down, 0, {}, "AAA"},              // press on the entry heard already
+        {Key::Up, 1, {PURGE, "BBB"}, "BBB"},    // release after the move
+        {Key::Down, 1, {}, "BBB"},              // held Down: first repeat
+        {Key::Down, 2, {PURGE, "CCC"}, "CCC"},  // next repeat speaks where the last one moved
+        {Key::Up, 2, {}, "CCC"},                // on the last entry nothing moves or is cut off
         {Key::Down, 2, {}, "CCC"},
         {Key::Up, 2, {}, "CCC"},
-        {Key::Down, 0, {PURGE, "AAA"}, "AAA"},     // a mouse click selected the first entry
+        {Key::Down, 0, {PURGE, "AAA"}, "AAA"},  // a mouse click selected the first entry
         {Key::Up, 1, {PURGE, "BBB"}, "BBB"},
     });
 }
@@ -117,10 +117,10 @@ TEST_F(KeyWalk, ControlIInTheListKeepsTheConfirmation)
     game.reviewmode = true;
     voice.heard.clear();
 
-    game.ListBox2KeyDown();  // Control goes down
+    game.ListBox2KeyDown();   // Control goes down
     game.AddInvalid1Click();  // I goes to the command only
-    game.ListBox2KeyUp();    // I released
-    game.ListBox2KeyUp();    // Control released
+    game.ListBox2KeyUp();     // I released
+    game.ListBox2KeyUp();     // Control released
     EXPECT_EQ(voice.heard, Heard{"Added:  AAA"});
     EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), "tiger\r\nAAA\r\n");
 }
@@ -173,14 +173,14 @@ TEST_P(AddInvalid, AppendsTheSelectedEntryInReviewMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Review, AddInvalid,
-    ::testing::Values(AddCase{"ReviewOff", false, 1, true, 1, false, "tiger\r\n", {}},
-                      AddCase{"ReviewOffNeverOpensTheFile", false, 1, false, 1, false, "", {}},
-                      AddCase{"Selected", true, 1, true, 1, false, "tiger\r\nBBB\r\n", {"Added:  BBB"}},
-                      AddCase{"Twice", true, 0, true, 2, false, "tiger\r\nAAA\r\nAAA\r\n",
-                              {"Added:  AAA", "Added:  AAA"}},
-                      AddCase{"NoSelection", true, std::nullopt, true, 1, false, "tiger\r\n", {}},
-                      AddCase{"MissingFile", true, 0, false, 1, true, "", {}},
-                      AddCase{"MissingFileNoSelection", true, std::nullopt, false, 1, true, "", {}}),
+    ::testing::Values(
+        AddCase{"ReviewOff", false, 1, true, 1, false, "tiger\r\n", {}},
+        AddCase{"ReviewOffNeverOpensTheFile", false, 1, false, 1, false, "", {}},
+        AddCase{"Selected", true, 1, true, 1, false, "tiger\r\nBBB\r\n", {"Added:  BBB"}},
+        AddCase{"Twice", true, 0, true, 2, false, "tiger\r\nAAA\r\nAAA\r\n", {"Added:  AAA", "Added:  AAA"}},
+        AddCase{"NoSelection", true, std::nullopt, true, 1, false, "tiger\r\n", {}},
+        AddCase{"MissingFile", true, 0, false, 1, true, "", {}},
+        AddCase{"MissingFileNoSelection", true, std::nullopt, false, 1, true, "", {}}),
     ByName());
 
 TEST_F(GameTest, AfterAStartAddInvalidWaitsForReviewAgain)

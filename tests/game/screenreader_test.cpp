@@ -60,11 +60,30 @@ TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
     game.SpellWord1Click();
     tickTo(60);
     tickTo(295);
-    EXPECT_EQ(reader.announced,
-              (Heard{"Added: TONIC.", "Invalid: ORDY.", "C", "DICTIONARY.", "D.", "I.", "C.", "T.", "I.", "O.",
-                     "N.", "A.", "R.", "Y.", "Four Minutes Remaining", "Three Minutes Remaining",
-                     "Two Minutes Remaining", "One Minute Remaining", "Thirty Seconds Remaining", "9", "8", "7",
-                     "6", "5"}));
+    EXPECT_EQ(reader.announced, (Heard{"Added: TONIC.",
+                                       "Invalid: ORDY.",
+                                       "C",
+                                       "DICTIONARY.",
+                                       "D.",
+                                       "I.",
+                                       "C.",
+                                       "T.",
+                                       "I.",
+                                       "O.",
+                                       "N.",
+                                       "A.",
+                                       "R.",
+                                       "Y.",
+                                       "Four Minutes Remaining",
+                                       "Three Minutes Remaining",
+                                       "Two Minutes Remaining",
+                                       "One Minute Remaining",
+                                       "Thirty Seconds Remaining",
+                                       "9",
+                                       "8",
+                                       "7",
+                                       "6",
+                                       "5"}));
     reader.announced.clear();
     tickTo(300);
     EXPECT_EQ(reader.announced, (Heard{"4", "3", "2", "1", "0", "The game is over.",

@@ -26,21 +26,23 @@ const auto letter = [](int n) { return [n](game::Game& g) { g.SpeakLetterClick(n
 const auto word = [](game::Game& g) { g.SpeakWord1Click(); };
 const auto spell = [](game::Game& g) { g.SpellWord1Click(); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, SpokenCommand,
-    ::testing::Values(
-        SpokenCommandCase{"F1", "DICTIONARY", letter(1), {"D"}},
-        SpokenCommandCase{"F3", "DICTIONARY", letter(3), {"C"}},
-        SpokenCommandCase{"F10", "DICTIONARY", letter(10), {"Y"}},
-        SpokenCommandCase{"SpeakWord", "DICTIONARY", word, {"DICTIONARY."}},
-        SpokenCommandCase{"SpellWord", "DICTIONARY", spell, {"D.", "I.", "C.", "T.", "I.", "O.", "N.", "A.", "R.", "Y."}},
-        SpokenCommandCase{"EmptySpeakWord", "", word, {"."}},
-        SpokenCommandCase{"EmptySpellWord", "", spell, {}},
-        SpokenCommandCase{"EmptyLetter", "", letter(1), {}},
-        SpokenCommandCase{"ShortLastLetter", "CAT", letter(3), {"T"}},
-        SpokenCommandCase{"ShortPastTheEnd", "CAT", letter(4), {}},
-        SpokenCommandCase{"ShortF10", "CAT", letter(10), {}}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Commands, SpokenCommand,
+                         ::testing::Values(SpokenCommandCase{"F1", "DICTIONARY", letter(1), {"D"}},
+                                           SpokenCommandCase{"F3", "DICTIONARY", letter(3), {"C"}},
+                                           SpokenCommandCase{"F10", "DICTIONARY", letter(10), {"Y"}},
+                                           SpokenCommandCase{"SpeakWord", "DICTIONARY", word, {"DICTIONARY."}},
+                                           SpokenCommandCase{
+                                               "SpellWord",
+                                               "DICTIONARY",
+                                               spell,
+                                               {"D.", "I.", "C.", "T.", "I.", "O.", "N.", "A.", "R.", "Y."}},
+                                           SpokenCommandCase{"EmptySpeakWord", "", word, {"."}},
+                                           SpokenCommandCase{"EmptySpellWord", "", spell, {}},
+                                           SpokenCommandCase{"EmptyLetter", "", letter(1), {}},
+                                           SpokenCommandCase{"ShortLastLetter", "CAT", letter(3), {"T"}},
+                                           SpokenCommandCase{"ShortPastTheEnd", "CAT", letter(4), {}},
+                                           SpokenCommandCase{"ShortF10", "CAT", letter(10), {}}),
+                         ByName());
 
 TEST_F(GameTest, SpeechOffSilencesEverySpokenCommand)
 {

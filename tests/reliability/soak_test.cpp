@@ -164,8 +164,8 @@ TEST_F(SoakTest, ThousandGames)
         ASSERT_EQ(board.position, game::CLOCK_LAST);
         ASSERT_EQ(board.validCount, std::to_string(board.valid.size()));
         ASSERT_EQ(board.invalidCount, std::to_string(board.invalid.size()));
-        ASSERT_EQ(voice.heard.back(), "You found " + board.validCount + " valid words and " +
-                                          board.invalidCount + " invalid words.");
+        ASSERT_EQ(voice.heard.back(),
+                  "You found " + board.validCount + " valid words and " + board.invalidCount + " invalid words.");
 
         if (random() % 3 == 0) {
             game.ReviewInvalids1Click();
@@ -197,8 +197,8 @@ TEST_F(SoakTest, ThousandGames)
     }
     const long growth = heldKiB() - heldAtFirst;
     std::cout << submissions << " submissions, " << faults << " failed on a held dictionary, " << words
-              << " words appended, memory held grew by "
-              << growth << " KiB from game " << FIRST_MEASURED << " to game " << GAMES << "\n";
+              << " words appended, memory held grew by " << growth << " KiB from game " << FIRST_MEASURED
+              << " to game " << GAMES << "\n";
 
     EXPECT_LT(growth, GROWTH_BOUND_KIB);
     EXPECT_GT(words, GAMES / 10) << "too few reviews to mean anything";

@@ -155,8 +155,8 @@ TEST_F(Recorded, TextsArriveInTheOrderQueued)
     speaker_.speak("One.");
     speaker_.speak("");
     speaker_.speak("Three, it's \"quoted\"; 100% $HOME `true` \\n.");
-    EXPECT_EQ(heard(3), (std::vector<std::string>{
-                            "One.", "Null", "Three, it's \"quoted\"; 100% $HOME `true` \\n."}));
+    EXPECT_EQ(heard(3),
+              (std::vector<std::string>{"One.", "Null", "Three, it's \"quoted\"; 100% $HOME `true` \\n."}));
 }
 
 TEST_F(Recorded, AGameStartWithItsSpelling)
@@ -347,15 +347,14 @@ class SinkRecording {
 public:
     explicit SinkRecording(const fs::path& file)
         : file_(file),
-          parec_({"parec", "-d", "zorvane_sink.monitor", "--format=s16le",
-                  "--rate=" + std::to_string(RATE), "--channels=1", "--raw", "--latency-msec=20",
-                  "--process-time-msec=20"},
+          parec_({"parec", "-d", "zorvane_sink.monitor", "--format=s16le", "--rate=" + std::to_string(RATE),
+                  "--channels=1", "--raw", "--latency-msec=20", "--process-time-msec=20"},
                  file)
     {
         const fs::path listing = file.string() + ".outputs";
         const bool connected = waitFor([&] {
-            return Child({"pactl", "list", "short", "source-outputs"}, listing).wait() == 0
-                   && fs::file_size(listing) > 0;
+            return Child({"pactl", "list", "short", "source-outputs"}, listing).wait() == 0 &&
+                   fs::file_size(listing) > 0;
         });
         fs::remove(listing);
         if (!connected)
@@ -368,8 +367,8 @@ public:
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::int16_t> result(bytes.size() / 2);
         for (std::size_t i = 0; i < result.size(); ++i)
-            result[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i])
-                                                  | (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+            result[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                  (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
         return result;
     }
 

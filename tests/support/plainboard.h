@@ -49,7 +49,10 @@ public:
 
     int clockPosition() const override { return position; }
     // Like the window's bar, the position never leaves its range.
-    void setClockPosition(int value) override { position = std::clamp(value, game::CLOCK_FIRST, game::CLOCK_LAST); }
+    void setClockPosition(int value) override
+    {
+        position = std::clamp(value, game::CLOCK_FIRST, game::CLOCK_LAST);
+    }
     bool clockRunning() const override { return running; }
     void setClockRunning(bool value) override
     {

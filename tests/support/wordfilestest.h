@@ -75,8 +75,7 @@ std::string inChild(Action&& action)
     }
     ::close(channel[0]);
     int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return "child failed";
     }
     return result;
@@ -89,8 +88,7 @@ template <typename Action>
 std::string asUnprivileged(Action&& action)
 {
     return inChild([&]() -> std::string {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
-                                 ::setuid(65534) != 0)) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             return CANNOT_DROP_ROOT;
         }
         return action();

@@ -82,10 +82,7 @@ private:
 private slots:
     void initTestCase() { QVERIFY(folder_.entered()); }
 
-    void init()
-    {
-        makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n");
-    }
+    void init() { makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n"); }
 
     void cleanup() { closeWindow(); }
 
@@ -99,18 +96,29 @@ private slots:
         QTest::addColumn<QColor>("back");
         QTest::addColumn<QString>("initial");
         const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), none;
-        QTest::newRow("Edit1") << "Edit1" << QRect(3, 7, 353, 71) << "Courier New" << 56 << white << black << "EEFRGTYUJI";
+        QTest::newRow("Edit1") << "Edit1" << QRect(3, 7, 353, 71) << "Courier New" << 56 << white << black
+                               << "EEFRGTYUJI";
         QTest::newRow("timerbar") << "timerbar" << QRect(3, 84, 353, 25) << "" << 0 << none << none << "";
-        QTest::newRow("input_word") << "input_word" << QRect(62, 122, 233, 49) << "Courier New" << 37 << white << black << "";
-        QTest::newRow("Button3") << "Button3" << QRect(66, 180, 227, 49) << "Courier New" << 24 << none << none << "ctrl A: Add";
-        QTest::newRow("Button1") << "Button1" << QRect(66, 237, 227, 49) << "Courier New" << 24 << none << none << "ctrl F1: Start";
-        QTest::newRow("Button2") << "Button2" << QRect(66, 296, 227, 49) << "Courier New" << 24 << none << none << "ctrl Q: Quit";
-        QTest::newRow("URLLink1") << "URLLink1" << QRect(48, 360, 0, 0) << "Tahoma" << 16 << none << none << "Quorilex Free Download";
-        QTest::newRow("URLLink2") << "URLLink2" << QRect(45, 382, 0, 0) << "Tahoma" << 16 << none << none << "Software for Blind Computer Users";
-        QTest::newRow("Label1") << "Label1" << QRect(360, 11, 137, 63) << "Courier New" << 56 << QColor(0, 0, 255) << none << "0";
-        QTest::newRow("Label2") << "Label2" << QRect(496, 11, 137, 63) << "Courier New" << 56 << red << none << "0";
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(360, 64, 137, 345) << "Courier New" << 21 << black << QColor(221, 255, 255) << "";
-        QTest::newRow("ListBox2") << "ListBox2" << QRect(502, 64, 137, 345) << "Courier New" << 21 << red << QColor(250, 211, 213) << "";
+        QTest::newRow("input_word") << "input_word" << QRect(62, 122, 233, 49) << "Courier New" << 37 << white
+                                    << black << "";
+        QTest::newRow("Button3") << "Button3" << QRect(66, 180, 227, 49) << "Courier New" << 24 << none << none
+                                 << "ctrl A: Add";
+        QTest::newRow("Button1") << "Button1" << QRect(66, 237, 227, 49) << "Courier New" << 24 << none << none
+                                 << "ctrl F1: Start";
+        QTest::newRow("Button2") << "Button2" << QRect(66, 296, 227, 49) << "Courier New" << 24 << none << none
+                                 << "ctrl Q: Quit";
+        QTest::newRow("URLLink1") << "URLLink1" << QRect(48, 360, 0, 0) << "Tahoma" << 16 << none << none
+                                  << "Quorilex Free Download";
+        QTest::newRow("URLLink2") << "URLLink2" << QRect(45, 382, 0, 0) << "Tahoma" << 16 << none << none
+                                  << "Software for Blind Computer Users";
+        QTest::newRow("Label1") << "Label1" << QRect(360, 11, 137, 63) << "Courier New" << 56 << QColor(0, 0, 255)
+                                << none << "0";
+        QTest::newRow("Label2") << "Label2" << QRect(496, 11, 137, 63) << "Courier New" << 56 << red << none
+                                << "0";
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(360, 64, 137, 345) << "Courier New" << 21 << black
+                                  << QColor(221, 255, 255) << "";
+        QTest::newRow("ListBox2") << "ListBox2" << QRect(502, 64, 137, 345) << "Courier New" << 21 << red
+                                  << QColor(250, 211, 213) << "";
         QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 422, 650, 19) << "" << 0 << none << none << "";
     }
 
@@ -171,12 +179,13 @@ private slots:
         for (QAction* action : window_->commands())
             captions << action->text(), keys << action->shortcut().toString();
         QCOMPARE(menus, QStringList({"Controls", "Word"}));
-        QCOMPARE(captions, QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
-                                        "Quit Game", "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2",
-                                        "Speak Letter 3", "Speak Letter 4", "Speak Letter 5", "Speak Letter 6",
-                                        "Speak Letter 7", "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
-        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X", "Ctrl+W",
-                                    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
+        QCOMPARE(captions,
+                 QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game", "Quit Game",
+                              "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2", "Speak Letter 3",
+                              "Speak Letter 4", "Speak Letter 5", "Speak Letter 6", "Speak Letter 7",
+                              "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
+        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
+                                    "Ctrl+W", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -235,20 +244,23 @@ private slots:
         for (bool fromList : {false, true}) {
             const char* where = fromList ? "list " : "entry ";
             for (int n = 0; n < 10; ++n)
-                QTest::addRow("%sF%d", where, n + 1) << fromList << Qt::Key_F1 + n << 0 << Heard{std::string(1, letters[std::size_t(n)])};
+                QTest::addRow("%sF%d", where, n + 1)
+                    << fromList << Qt::Key_F1 + n << 0 << Heard{std::string(1, letters[std::size_t(n)])};
             QTest::addRow("%sCtrl+W", where) << fromList << int(Qt::Key_W) << ctrl << Heard{"DICTIONARY."};
             QTest::addRow("%sCtrl+X", where) << fromList << int(Qt::Key_X) << ctrl << spelled(letters, ".");
             QTest::addRow("%sCtrl+S", where) << fromList << int(Qt::Key_S) << ctrl << Heard{"Speech Off."};
             // From the entry field, moving into the list silences the voice first.
-            QTest::addRow("%sCtrl+R", where) << fromList << int(Qt::Key_R) << ctrl
-                                             << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::RecordingVoice::PURGE, REVIEW_TEXT});
+            QTest::addRow("%sCtrl+R", where)
+                << fromList << int(Qt::Key_R) << ctrl
+                << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::RecordingVoice::PURGE, REVIEW_TEXT});
             // Review mode is off, so Add Invalid does nothing.
             QTest::addRow("%sCtrl+I", where) << fromList << int(Qt::Key_I) << ctrl << Heard{};
             Heard start{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"};
             for (const std::string& l : spelled(letters, ""))
                 start.push_back(l);
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
-            QTest::addRow("%sCtrl+Shift+A", where) << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
+            QTest::addRow("%sCtrl+Shift+A", where)
+                << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
         }
         QTest::addRow("entry Ctrl+A") << false << int(Qt::Key_A) << ctrl << Heard{"Added: TONIC."};
     }
@@ -315,7 +327,8 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ascii") << "tonic" << "TONIC";
+        QTest::newRow("ascii") << "tonic"
+                               << "TONIC";
         QTest::newRow("accented") << QString::fromUtf8("éàœšÿ") << QString::fromUtf8("ÉÀŒŠŸ");
         // Their capitals are missing from Windows-1252.
         QTest::newRow("micro, sharp s") << QString::fromUtf8("µß") << QString::fromUtf8("µß");
@@ -517,16 +530,11 @@ private slots:
         };
         const Heard purge{testsupport::RecordingVoice::PURGE};
         const std::vector<Step> steps{
-            {Qt::Key_Down, true, none},
-            {Qt::Key_Down, false, {purge[0], "ORDY"}},
-            {Qt::Key_Down, true, none},
-            {Qt::Key_Down, false, {purge[0], "CART"}},
-            {Qt::Key_End, true, none},
-            {Qt::Key_End, false, {purge[0], "DONT"}},
-            {Qt::Key_Down, true, none},
-            {Qt::Key_Down, false, none},
-            {Qt::Key_Home, true, none},
-            {Qt::Key_Home, false, {purge[0], "ORDY"}},
+            {Qt::Key_Down, true, none}, {Qt::Key_Down, false, {purge[0], "ORDY"}},
+            {Qt::Key_Down, true, none}, {Qt::Key_Down, false, {purge[0], "CART"}},
+            {Qt::Key_End, true, none},  {Qt::Key_End, false, {purge[0], "DONT"}},
+            {Qt::Key_Down, true, none}, {Qt::Key_Down, false, none},
+            {Qt::Key_Home, true, none}, {Qt::Key_Home, false, {purge[0], "ORDY"}},
         };
         for (const Step& step : steps) {
             heard().clear();
@@ -610,10 +618,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("upper case with extension") << "/opt/Play/WORDGAME.EXE" << "Wordgame";
-        QTest::newRow("several dots") << "/usr/bin/my.game.exe" << "my";
-        QTest::newRow("plain") << "/usr/games/zorvane" << "zorvane";
-        QTest::newRow("no folder") << "Zorvane" << "Zorvane";
+        QTest::newRow("upper case with extension") << "/opt/Play/WORDGAME.EXE"
+                                                   << "Wordgame";
+        QTest::newRow("several dots") << "/usr/bin/my.game.exe"
+                                      << "my";
+        QTest::newRow("plain") << "/usr/games/zorvane"
+                               << "zorvane";
+        QTest::newRow("no folder") << "Zorvane"
+                                   << "Zorvane";
     }
 
     void errorBoxRules()

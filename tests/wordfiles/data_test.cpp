@@ -61,7 +61,7 @@ TEST(Data, NotShownRule)
         const char* word;
         bool left_out;
     } cases[] = {
-        {"whorehouse", true}, {"whore", true},       {"adultery", true},    {"adulteryx", false},
+        {"whorehouse", true},  {"whore", true},       {"adultery", true}, {"adulteryx", false},
         {"adulterate", false}, {"awhorehous", false}, {"swhore", false},
     };
     for (const auto& c : cases) {
@@ -76,9 +76,9 @@ TEST(Data, NoShippedCandidateIsNotToBeShown)
     ASSERT_GT(entries.size(), 40u);
     for (const auto& entry : entries) {
         const std::string_view letters = std::string_view(entry).substr(0, entry.find('*'));
-        ASSERT_TRUE(!letters.empty() && std::all_of(letters.begin(), letters.end(), [](char c) {
-            return c >= 'a' && c <= 'z';
-        })) << "not a lower-case word or stem*: '" << entry << "'";
+        ASSERT_TRUE(!letters.empty() &&
+                    std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            << "not a lower-case word or stem*: '" << entry << "'";
         // An entry that names no word guards nothing: most likely a misspelling.
         EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) { return matches(entry, w); }))
             << entry;

@@ -34,13 +34,12 @@ const Operation operations[] = {
          }
          return word == "KEPT" ? result : result + ", changed the word";
      }},
-    {"look-up", DICTIONARY_FILE,
-     [] { return failure([] { isdictionaryword("TIGER"); }); }},
+    {"look-up", DICTIONARY_FILE, [] { return failure([] { isdictionaryword("TIGER"); }); }},
     {"append", DICTIONARY_FILE,
      [] {
          bool announced = false;
-         std::string result = failure(
-             [&] { appenddictionaryword("PEAR", [&](const std::string&) { announced = true; }); });
+         std::string result =
+             failure([&] { appenddictionaryword("PEAR", [&](const std::string&) { announced = true; }); });
          return announced ? result + ", announced" : result;
      }},
 };
@@ -110,9 +109,8 @@ TEST_F(FailureTest, PermissionDenied)
     EXPECT_EQ(unreadable, "5 File access denied; 5 File access denied; 5 File access denied; ");
 
     ::chmod(DICTIONARY_FILE, 0444);
-    const std::string readOnly = asUnprivileged([] {
-        return std::to_string(isdictionaryword("TIGER")) + "; " + operations[2].run();
-    });
+    const std::string readOnly =
+        asUnprivileged([] { return std::to_string(isdictionaryword("TIGER")) + "; " + operations[2].run(); });
     EXPECT_EQ(readOnly, "1; 5 File access denied");
     EXPECT_EQ(readFile(DICTIONARY_FILE), dictionary) << "a failed opening cut the file";
 }

@@ -14,11 +14,16 @@ TEST(IOError, MessageIsChosenByCode)
         int code;
         const char* message;
     } cases[] = {
-        {2, "File not found"},         {3, "Invalid filename"},
-        {4, "Too many open files"},    {5, "File access denied"},
-        {100, "Read beyond end of file"}, {101, "Disk full"},
-        {106, "Invalid numeric input"}, {32, "I/O error 32"},
-        {112, "I/O error 112"},        {0, "I/O error 0"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {32, "I/O error 32"},
+        {112, "I/O error 112"},
+        {0, "I/O error 0"},
         {1005, "I/O error 1005"},
     };
     for (const auto& c : cases) {
@@ -36,11 +41,9 @@ TEST(IOError, ErrnoTable)
         int err;
         int code;
     } cases[] = {
-        {ENOENT, 2},       {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},
-        {EACCES, 5},       {EPERM, 5},        {EISDIR, 5},   {EROFS, 5},
-        {EWOULDBLOCK, 32}, {ENOSPC, 112},     {EDQUOT, 112}, {EFBIG, EFBIG},
-        {EXDEV, EXDEV},    {EINVAL, EINVAL},  {EIO, 1005},   {EPIPE, 1032},
-        {ESRCH, 1003},     {EINTR, 1004},
+        {ENOENT, 2},    {ENAMETOOLONG, 3}, {EMFILE, 4},       {ENFILE, 4},   {EACCES, 5},   {EPERM, 5},
+        {EISDIR, 5},    {EROFS, 5},        {EWOULDBLOCK, 32}, {ENOSPC, 112}, {EDQUOT, 112}, {EFBIG, EFBIG},
+        {EXDEV, EXDEV}, {EINVAL, EINVAL},  {EIO, 1005},       {EPIPE, 1032}, {ESRCH, 1003}, {EINTR, 1004},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
@@ -55,7 +58,7 @@ TEST(IOError, ErrnoTable)
 TEST(IOError, NoOtherErrnoLandsOnAReservedCode)
 {
     const std::set<int> reserved{2, 3, 4, 5, 32, 100, 101, 106, 112};
-    const std::set<int> mapped{ENOENT, ENAMETOOLONG, EMFILE, ENFILE,      EACCES, EPERM,
+    const std::set<int> mapped{ENOENT, ENAMETOOLONG, EMFILE,      ENFILE, EACCES, EPERM,
                                EISDIR, EROFS,        EWOULDBLOCK, ENOSPC, EDQUOT};
     std::set<int> seen;
     for (int err = 1; err < 200; ++err) {

@@ -65,9 +65,9 @@ TEST_F(LineMatcherTest, FindsWhatTheLineReaderFinds)
     const std::string sub(1, '\x1a');
     const Case cases[] = {
         {"tiger\r\n", "TIGER", true},
-        {"tiger", "TIGER", true},                 // a last line without its line end
+        {"tiger", "TIGER", true},  // a last line without its line end
         {"TIGER \r\n", "TIGER", false},
-        {"\ntiger\r\n", "TIGER", false},          // an LF not after a CR is content
+        {"\ntiger\r\n", "TIGER", false},  // an LF not after a CR is content
         {"x\ntiger\r\n", "TIGER", false},
         {"x\r\ntiger\r\n", "TIGER", true},
         {"x\rtiger\r", "TIGER", true},
@@ -76,7 +76,7 @@ TEST_F(LineMatcherTest, FindsWhatTheLineReaderFinds)
         {"tiger" + sub + "\r\n", "TIGER", true},  // byte 26 ends the text and the line
         {"x\r\n" + sub + "tiger\r\n", "TIGER", false},
         {"ti" + sub + "ger\r\n", "TIGER", false},
-        {"\xc9t\xe9\r\n", "\xc9T\xc9", false},    // only a..z are upper-cased
+        {"\xc9t\xe9\r\n", "\xc9T\xc9", false},  // only a..z are upper-cased
         {"\xc9t\xc9\r\n", "\xc9T\xc9", true},
         {std::string("a\0b\r\n", 5), std::string("A\0B", 3), true},
         {std::string("\0\0a\r\n", 5), std::string("\0A", 2), false},
@@ -159,9 +159,9 @@ TEST_F(LineMatcherTest, HandlesOnlyWordsItCanFind)
 {
     EXPECT_TRUE(LineMatcher::handles("TIGER"));
     EXPECT_TRUE(LineMatcher::handles(std::string(LineMatcher::LONGEST_WORD, 'A')));
-    for (const std::string& word : {std::string(), std::string("TI\rGER"), std::string("TI\x1aGER"),
-                                    std::string("Tiger"), std::string("\nTIGER"),
-                                    std::string(LineMatcher::LONGEST_WORD + 1, 'A')}) {
+    for (const std::string& word :
+         {std::string(), std::string("TI\rGER"), std::string("TI\x1aGER"), std::string("Tiger"),
+          std::string("\nTIGER"), std::string(LineMatcher::LONGEST_WORD + 1, 'A')}) {
         EXPECT_FALSE(LineMatcher::handles(word)) << word.size();
     }
 }

@@ -41,11 +41,20 @@ TEST_F(LineReaderTest, ReadsEveryCase)
         {"LF alone is content", "A\nB\n", {"A\nB\n"}},
         {"empty line by CR LF", "A\r\n\r\nB", {"A", "", "B"}},
         {"empty line by CR", "A\r\r\nB", {"A", "", "B"}},
-        {"26 after a line", "A\r\n\x1a" "B\r\n", {"A"}},
-        {"26 inside a line", "AB\x1a" "CD\r\n", {"AB"}},
+        {"26 after a line",
+         "A\r\n\x1a"
+         "B\r\n",
+         {"A"}},
+        {"26 inside a line",
+         "AB\x1a"
+         "CD\r\n",
+         {"AB"}},
         {"one empty line", "\r\n", {""}},
         {"no bytes", "", {}},
-        {"26 first", "\x1a" "A\r\n", {}},
+        {"26 first",
+         "\x1a"
+         "A\r\n",
+         {}},
         {"empty first line", "\r\nA", {"", "A"}},
         {"byte 0 and LF are content", std::string("A\0B\nC\r\n", 7), {std::string("A\0B\nC", 5)}},
         {"1000 characters", std::string(1000, 'w') + "\r\nB", {std::string(1000, 'w'), "B"}},

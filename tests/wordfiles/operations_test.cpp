@@ -127,9 +127,7 @@ using AppendTest = WordFilesTest;
 TEST_F(AppendTest, CutsAndAppends)
 {
     const std::string lines = "APPLE\r\nPEAR\r\n";
-    const auto endingAt = [](std::size_t fromEnd) {
-        return "APPLE\r\n\x1a" + std::string(fromEnd - 1, 'z');
-    };
+    const auto endingAt = [](std::size_t fromEnd) { return "APPLE\r\n\x1a" + std::string(fromEnd - 1, 'z'); };
     const std::string far = "APPLE\r\n\x1a" + std::string(200, 'z');
     using Words = std::vector<std::optional<std::string>>;
     const struct {
@@ -145,8 +143,18 @@ TEST_F(AppendTest, CutsAndAppends)
         {"last line ends in CR", "APPLE\r", {"PEAR"}, "APPLE\rPEAR\r\n", {{"PEAR", true}}},
         {"LF-only text", "APPLE\n", {"PEAR"}, "APPLE\n\r\nPEAR\r\n", {{"PEAR", true}}},
         {"26 at the end", "APPLE\r\n\x1a", {"PEAR"}, lines, {{"PEAR", true}}},
-        {"26 and more", "APPLE\r\n\x1a" "junk\r\n", {"PEAR"}, lines, {{"PEAR", true}}},
-        {"26 inside the last line", "APPLE\x1a" "X", {"PEAR"}, lines, {{"APPLE", true}}},
+        {"26 and more",
+         "APPLE\r\n\x1a"
+         "junk\r\n",
+         {"PEAR"},
+         lines,
+         {{"PEAR", true}}},
+        {"26 inside the last line",
+         "APPLE\x1a"
+         "X",
+         {"PEAR"},
+         lines,
+         {{"APPLE", true}}},
         {"twice", "APPLE\r\n", {"PEAR", "PEAR"}, lines + "PEAR\r\n", {{"PEAR", true}}},
         {"no word still cuts", "APPLE\r\n\x1ajunk", {std::nullopt}, "APPLE\r\n", {}},
         {"no word, nothing to cut", "APPLE", {std::nullopt}, "APPLE", {}},
