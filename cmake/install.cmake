@@ -1,14 +1,35 @@
-# What an installed game consists of, and its Debian package (cpack -G DEB).
+# What an installed game consists of, and its Debian package (scripts/make-package).
 include(GNUInstallDirs)
+set(ZORVANE_FULL_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
+set(ZORVANE_FULL_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/zorvane)
 
 set(ZORVANE_ICON_SIZES 48 64 128 256)
-# Games' programs go to games/ (/usr/games), as Debian's policy asks of a package in "games".
-set(ZORVANE_GAMES_DIR games)
 
-install(TARGETS zorvane RUNTIME DESTINATION ${ZORVANE_GAMES_DIR})
-# The launcher finds the program beside itself and the word files in ../share/zorvane.
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/zorvane-launch
-        DESTINATION ${ZORVANE_GAMES_DIR} RENAME zorvane-launcher)
+# Written only when it changes, so an unchanged file is not installed anew.
+function(zorvane_write_if_changed path content)
+  set(written "")
+  if(EXISTS ${path})
+    file(READ ${path} written)
+  endif()
+  if(NOT written STREQUAL content)
+    file(WRITE ${path} "${content}")
+  endif()
+endfunction()
+
+install(TARGETS zorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The installed launcher finds the program beside itself and the word files by the path from
+# its folder to theirs, so an installed tree works wherever it is unpacked (dpkg -x, DESTDIR).
+file(RELATIVE_PATH data_from_bindir ${ZORVANE_FULL_BINDIR} ${ZORVANE_FULL_DATADIR})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/zorvane-launch)
+file(READ ${PROJECT_SOURCE_DIR}/scripts/zorvane-launch launcher)
+set(default_line "installed_data=../share/zorvane\n")
+string(FIND "${launcher}" "${default_line}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "scripts/zorvane-launch has no line ${default_line}")
+endif()
+string(REPLACE "${default_line}" "installed_data=${data_from_bindir}\n" launcher "${launcher}")
+zorvane_write_if_changed(${CMAKE_BINARY_DIR}/scripts/zorvane-launcher "${launcher}")
+install(PROGRAMS ${CMAKE_BINARY_DIR}/scripts/zorvane-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/candidates.txt ${PROJECT_SOURCE_DIR}/data/wordlist.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -28,14 +49,7 @@ foreach(line IN LISTS wordlists_notice)
     string(APPEND copyright " ${line}\n")
   endif()
 endforeach()
-# Written only when it changes, so an unchanged file is not installed anew.
-set(written "")
-if(EXISTS ${CMAKE_BINARY_DIR}/doc/copyright)
-  file(READ ${CMAKE_BINARY_DIR}/doc/copyright written)
-endif()
-if(NOT written STREQUAL copyright)
-  file(WRITE ${CMAKE_BINARY_DIR}/doc/copyright "${copyright}")
-endif()
+zorvane_write_if_changed(${CMAKE_BINARY_DIR}/doc/copyright "${copyright}")
 install(FILES ${CMAKE_BINARY_DIR}/doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The changelog and the manual pages, compressed as Debian ships them (no name or time stamp in
@@ -55,7 +69,11 @@ foreach(page zorvane zorvane-launcher)
   zorvane_gzip(${CMAKE_BINARY_DIR}/man/${page}.6 ${CMAKE_BINARY_DIR}/man/${page}.6.gz ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
 add_custom_target(zorvane_docs ALL DEPENDS ${doc_gz})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.desktop
+# The menu entry runs the launcher by its full path: the programs' folder need not be on PATH
+# (/usr/games is not, for root or outside Debian).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.desktop.in
+               ${CMAKE_BINARY_DIR}/packaging/${ZORVANE_APP_ID}.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${ZORVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -86,7 +104,7 @@ every word that can be made from its letters. Every result, the time left\n\
 and the summary are spoken through speech-dispatcher, and every command is a\n\
 key, so the game is played without the screen.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -104,4 +122,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # A virtual display is needed only where there is no desktop.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb, xauth, openbox")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake)
 include(CPack)

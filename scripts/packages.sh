@@ -5,8 +5,10 @@ RUN_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation speech-dispatcher
 TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                desktop-file-utils appstream at-spi2-core python3-pyatspi dbus binutils
                x11-utils
-               dpkg-dev file lintian man-db sway wtype qt6-wayland
-               orca faketime)
+               dpkg-dev file lintian man-db devscripts sway wtype qt6-wayland
+               orca faketime git)
+# A distribution's check step (ctest -L distro, packaging/README.md): these and BUILD_PACKAGES only.
+DISTRO_TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream fonts-liberation)
 # The sound tests run on PipeWire's PulseAudio server too, as Debian 13's desktops do.
 TEST_PACKAGES+=(pipewire pipewire-pulse wireplumber)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's, Orca's echo the screen reader's.

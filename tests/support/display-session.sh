@@ -209,6 +209,26 @@ heard_exactly() {
     poll grep -qxF -- "$1" "$record" || fail "not spoken: $1"
 }
 
+# Starts an installed game as its menu entry does, with a fresh home on a new X display and a
+# recording speech session, and waits for its window and its first words. Sets game_pid.
+#   start_from_menu_entry ROOT ENTRY      (ENTRY's Exec= is a path inside ROOT)
+start_from_menu_entry() {
+    local root=$1 entry=$2 exec_line
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    [[ $exec_line == /* && -x $root$exec_line ]] ||
+        fail "the menu entry runs '$exec_line', which is no installed program's full path"
+    export HOME="$work/home"
+    mkdir -p "$HOME"
+    unset XDG_DATA_HOME
+    start_display
+    (cd / && exec "$support/speechd-session" --record "$record" -- "$root$exec_line") \
+        >"$work/game.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    timeout 20 xdotool search --sync --name '^Zorvane by Brevicor$' >/dev/null || fail "no window"
+    heard "The word is: [A-Z]{10}\."
+}
+
 # Waits for the process to end and fails unless it ends with status 0.
 ends_cleanly() {
     local pid=$1 status=0

@@ -1,0 +1,5 @@
+# Read by cpack for every package it makes. The source tarball is scripts/make-release's, made of
+# the tracked files alone: CPack's own (package_source) would pack the build folders with them.
+if(CPACK_INSTALLED_DIRECTORIES)
+  message(FATAL_ERROR "package_source makes no release: run scripts/make-release, which packs the tracked files of HEAD")
+endif()
