@@ -8,7 +8,8 @@ TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                dpkg-dev file lintian man-db devscripts sway wtype qt6-wayland
                orca faketime git)
 # A distribution's check step (ctest -L distro, packaging/README.md): these and BUILD_PACKAGES only.
-DISTRO_TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream fonts-liberation)
+DISTRO_TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream fonts-liberation
+                      speech-dispatcher)
 # The sound tests run on PipeWire's PulseAudio server too, as Debian 13's desktops do.
 TEST_PACKAGES+=(pipewire pipewire-pulse wireplumber)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's, Orca's echo the screen reader's.
