@@ -12,5 +12,7 @@ DISTRO_TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream fonts
                       speech-dispatcher)
 # The sound tests run on PipeWire's PulseAudio server too, as Debian 13's desktops do.
 TEST_PACKAGES+=(pipewire pipewire-pulse wireplumber)
+# tests/support/sink-timeline times the sink's sound.
+TEST_PACKAGES+=(python3)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's, Orca's echo the screen reader's.
 BENCH_PACKAGES=(grep espeak-ng orca xdotool at-spi2-core dbus)

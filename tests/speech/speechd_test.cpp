@@ -388,6 +388,16 @@ int peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t
 constexpr int SOUND = 2000;  // speech peaks far above this
 constexpr int SILENCE = 50;  // an idle null sink gives zeros
 
+constexpr std::size_t seconds(double value)
+{
+    return static_cast<std::size_t>(value * RATE);
+}
+
+// Longer than any pause of the voice inside a text or between two of its texts.
+constexpr std::size_t QUIET = seconds(1.5);
+
+// Each test begins on a silent sink and ends on one, so that no test hears, or purges, a text of
+// another: a purge stops only the texts of its own connection.
 class Sound : public ::testing::Test {
 protected:
     void SetUp() override
@@ -395,17 +405,53 @@ protected:
         requiredEnv("PULSE_SERVER");
         file_ = fs::temp_directory_path() / ("zorvane-sink-" + std::to_string(getpid()) + ".raw");
         recording_.emplace(file_);
+        ASSERT_TRUE(quietFor(QUIET)) << "the sink did not fall silent before the test";
     }
     void TearDown() override
     {
+        speaker_.quietnow();
+        EXPECT_TRUE(quietFor(QUIET)) << "the test's own texts went on after it";
         recording_.reset();
         fs::remove(file_);
     }
 
+    std::size_t now() const { return recording_->samples().size(); }
+
     // Waits until the recording from `from` on holds speech.
-    bool soundAfter(std::size_t from)
+    bool soundAfter(std::size_t from, std::chrono::milliseconds limit = 10s)
     {
-        return waitFor([&] { return peak(recording_->samples(), from, SIZE_MAX) > SOUND; });
+        return waitFor([&] { return peak(recording_->samples(), from, SIZE_MAX) > SOUND; }, limit);
+    }
+
+    // Waits until the latest `span` of the recording is silent.
+    bool quietFor(std::size_t span, std::chrono::milliseconds limit = 20s)
+    {
+        return waitFor(
+            [&] {
+                const auto samples = recording_->samples();
+                return samples.size() >= span && peak(samples, samples.size() - span, SIZE_MAX) < SILENCE;
+            },
+            limit);
+    }
+
+    // Waits until the recording from `from` on holds at least `span` of speech from its first
+    // sound to its latest one.
+    bool soundingFor(std::size_t from, std::size_t span, std::chrono::milliseconds limit = 20s)
+    {
+        return waitFor(
+            [&] {
+                const auto samples = recording_->samples();
+                std::size_t first = SIZE_MAX;
+                std::size_t last = 0;
+                for (std::size_t i = from; i < samples.size(); ++i) {
+                    if (std::abs(static_cast<int>(samples[i])) > SOUND) {
+                        first = std::min(first, i);
+                        last = i;
+                    }
+                }
+                return first != SIZE_MAX && last - first >= span;
+            },
+            limit);
     }
 
     fs::path file_;
@@ -414,37 +460,35 @@ protected:
     Speaker speaker_{voice_};
 };
 
-TEST_F(Sound, SpeakIsHeard)
+TEST_F(Sound, SpeakIsHeardToItsEnd)
 {
-    const std::size_t start = recording_->samples().size();
+    const std::size_t start = now();
     speaker_.speak("The word is: DICTIONARY.");
-    EXPECT_TRUE(soundAfter(start)) << "no sound reached the sink";
+    ASSERT_TRUE(soundAfter(start)) << "no sound reached the sink";
+    // The text ends by itself, and so the next test starts on a silent sink.
+    EXPECT_TRUE(quietFor(QUIET)) << "the text did not end";
 }
 
 TEST_F(Sound, QuietnowSilencesALongTextAndTheNextTextIsHeard)
 {
-    const std::size_t start = recording_->samples().size();
     std::string longText;
     for (int i = 0; i < 12; ++i)
         longText += "This sentence is here only to keep the voice talking for a long while. ";
+    const std::size_t start = now();
     speaker_.speak(longText);
     speaker_.speak("A queued text that must never be heard.");
-    ASSERT_TRUE(soundAfter(start)) << "no sound reached the sink";
-    // Into the middle of the text: half a second of it played.
-    const std::size_t begun = recording_->samples().size();
-    ASSERT_TRUE(waitFor([&] { return recording_->samples().size() > begun + RATE / 2; }));
+    // Three seconds of sound: more than any short text before this test could give, so what is
+    // purged is this test's own long text.
+    ASSERT_TRUE(soundingFor(start, seconds(3))) << "the long text did not sound for three seconds";
 
     speaker_.quietnow();
-    // Let the audio already on its way to the sink drain, then the sink must stay silent.
-    std::this_thread::sleep_for(1s);
-    const std::size_t settled = recording_->samples().size();
-    std::this_thread::sleep_for(1500ms);
-    const auto after = recording_->samples();
-    ASSERT_GT(after.size(), settled + RATE);
-    EXPECT_LT(peak(after, settled, after.size()), SILENCE) << "the voice went on after the purge";
+    // Sound already on its way to the sink may still arrive; then the sink must fall silent for
+    // longer than any pause of the long text, and well before the queued text could begin.
+    EXPECT_TRUE(quietFor(QUIET, 4s)) << "the voice went on after the purge";
+    const std::size_t quiet = now();
 
     speaker_.speak("Heard again.");
-    EXPECT_TRUE(soundAfter(after.size())) << "the text after the purge was not heard";
+    EXPECT_TRUE(soundAfter(quiet, 3s)) << "the text after the purge was not heard";
 }
 
 }  // namespace
