@@ -55,7 +55,7 @@ public:
     void setStatus(const std::string& text) override;
     void focusInvalidList() override;
 
-    // The command table, in menu order.
+    // The command table: the menus in order, then the items appended to them later.
     const std::vector<QAction*>& commands() const { return commands_; }
 
     // The controls that tests and benchmarks reach, by their designer names, which are also their

@@ -91,7 +91,8 @@ speech::Prosody readOrcaVoice(const std::filesystem::path& folder, const std::st
 
     // A level that names its voices replaces them whole, as Orca merges its settings.
     std::optional<QJsonObject> voice = defaultVoice(general);
-    if (auto fromProfile = defaultVoice(settings->value(QStringLiteral("profiles")).toObject().value(profile).toObject()))
+    if (auto fromProfile =
+            defaultVoice(settings->value(QStringLiteral("profiles")).toObject().value(profile).toObject()))
         voice = fromProfile;
     // Orca calls a program's settings file by the name the program gives the accessibility bus.
     if (!appName.empty() && appName.find('/') == std::string::npos) {

@@ -79,8 +79,17 @@ class Language : public Recording {};
 
 // The texts of a whole game, as the game hands them over.
 const std::vector<std::string> GAME_TEXTS = {
-    "The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D", "I.", "Added: TONIC.", "Invalid: ORDY.",
-    "Four Minutes Remaining", "9", "0", "The game is over.", "You found 1 valid words and 1 invalid words.",
+    "The word is: DICTIONARY.",
+    "DICTIONARY: is spelled:",
+    "D",
+    "I.",
+    "Added: TONIC.",
+    "Invalid: ORDY.",
+    "Four Minutes Remaining",
+    "9",
+    "0",
+    "The game is over.",
+    "You found 1 valid words and 1 invalid words.",
     "Speech Off.",
 };
 
