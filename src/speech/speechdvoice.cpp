@@ -70,8 +70,13 @@ std::string_view connectPart(std::string_view message)
     return message.substr(0, message.find(" Autospawn:"));
 }
 
-// What a connection gets when the player has set nothing for it in speech-dispatcher.
-constexpr Prosody STOCK{.rate = 0, .pitch = 0, .volume = 100};
+// What a connection gets when the player has set nothing for it in speech-dispatcher: rate and
+// pitch 0, and volume 100 as Debian's configuration (and spd-conf's) has it, or the service's
+// built-in 0 where a configuration names none.
+bool untouched(const Prosody& own)
+{
+    return own.rate == 0 && own.pitch == 0 && (own.volume == 100 || own.volume == 0);
+}
 
 // The game's texts are English. A player's English (en-GB, or one chosen for the game alone) is
 // kept; any other language would spell the letters with its own names. Plain "en" is kept too,
@@ -176,9 +181,9 @@ void SpeechdVoice::connect()
 Prosody SpeechdVoice::wanted(const Connection& connection) const
 {
     // The player's settings for the game in speech-dispatcher win over the screen reader's.
-    const bool untouched = connection.own == STOCK;
+    const bool followed = untouched(connection.own);
     const auto pick = [&](const std::optional<int>& fromScreenReader, const std::optional<int>& own) {
-        return untouched && fromScreenReader ? fromScreenReader : own;
+        return followed && fromScreenReader ? fromScreenReader : own;
     };
     Prosody result{pick(screenReader_.rate, connection.own.rate), pick(screenReader_.pitch, connection.own.pitch),
                    pick(screenReader_.volume, connection.own.volume)};

@@ -87,8 +87,9 @@ private slots:
         key(Qt::Key_Plus, Qt::ControlModifier);
         key(Qt::Key_Minus, Qt::ControlModifier);
         const auto stepped = heardFrom(from, 5);
-        QCOMPARE(stepped, (std::vector<std::pair<std::string, int>>{
-                              {"Faster.", 82}, {"Faster.", 92}, {"Fastest.", 100}, {"Fastest.", 100}, {"Slower.", 90}}));
+        QCOMPARE(stepped,
+                 (std::vector<std::pair<std::string, int>>{
+                     {"Faster.", 82}, {"Faster.", 92}, {"Fastest.", 100}, {"Fastest.", 100}, {"Slower.", 90}}));
         QCOMPARE(window_->input_word->text(), QString());
         QCOMPARE(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), std::optional<int>(90));
 
@@ -133,8 +134,8 @@ private slots:
         key(Qt::Key_S, Qt::ControlModifier);
         key(Qt::Key_Plus, Qt::ControlModifier);
         key(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(heardFrom(from, 2), (std::vector<std::pair<std::string, int>>{{"Speech Off.", -100},
-                                                                              {"Speech On.", -90}}));
+        QCOMPARE(heardFrom(from, 2),
+                 (std::vector<std::pair<std::string, int>>{{"Speech Off.", -100}, {"Speech On.", -90}}));
         QCOMPARE(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), std::optional<int>(-90));
         closeWindow();
     }
