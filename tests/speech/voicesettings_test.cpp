@@ -265,4 +265,21 @@ TEST_F(OrcaVoice, TheGamesOwnRateWinsOverOrcas)
               (std::vector<std::string>{"Slower.", "Following the screen reader."}));
 }
 
+// ---- a section for the game in speech-dispatcher (the session's --game-rate 40) ----
+
+// The player's own settings for the game in the service win over Orca's; the rate keys over both.
+TEST_F(OrcaVoice, AClientSectionForTheGameWinsOverOrca)
+{
+    writeOrca(R"({"general": {"voices": {"default": {"rate": 85, "gain": 4}}}})", nullptr);
+    SpeechdVoice voice;
+    PlayerVoice player(voice, places());
+    Speaker speaker(voice);
+    speaker.speak("Added: TONIC.");
+    speaker.speak(player.faster());
+    const auto heard = settingsOf(2);
+    ASSERT_EQ(heard.size(), 2U);
+    EXPECT_EQ(heard[0], (HeardSettings{expectedLanguage(), "none", 40, 0, 100}));
+    EXPECT_EQ(heard[1], (HeardSettings{expectedLanguage(), "none", 50, 0, 100}));
+}
+
 }  // namespace
