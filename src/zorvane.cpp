@@ -18,6 +18,8 @@
 #include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "orcavoice.h"
+#include "ownrate.h"
 #include "urllink.h"
 #include "wintext.h"
 
@@ -69,11 +71,26 @@ void nameWithValue(QWidget* widget, const char* title, const QString& value)
     widget->setAccessibleName(value.isEmpty() ? name : name + QStringLiteral(": ") + value);
 }
 
+// Orca keeps a program's own settings under the name the program gives the accessibility bus,
+// which for Qt is the application's display name.
+voiceprefs::PlayerVoice::Places voiceSettingsPlaces()
+{
+    return {voiceprefs::orcaFolder(), QGuiApplication::applicationDisplayName().toStdString(),
+            voiceprefs::OWN_SETTINGS_FILE};
+}
+
+// A symbol that needs Shift on some keyboards (plus on a US one) is the same key with or without it.
+bool isShiftedSymbol(int key)
+{
+    return key > Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(key >= Qt::Key_0 && key <= Qt::Key_9) &&
+           !(key >= Qt::Key_A && key <= Qt::Key_Z);
+}
+
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
-    : QMainWindow(parent), voice_(std::move(voice)), screenReader_(screenReaderChannel(this)),
-      speaker_(*voice_, screenReader_.get()), game_(*this, speaker_)
+    : QMainWindow(parent), voice_(std::move(voice)), playerVoice_(*voice_, voiceSettingsPlaces()),
+      screenReader_(screenReaderChannel(this)), speaker_(*voice_, screenReader_.get()), game_(*this, speaker_)
 {
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
@@ -180,7 +197,7 @@ void Tzorvania::buildControls()
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     };
     button(Button3, "Button3", "ctrl A: Add", 180, [this] { game_.Button3Click(); });
-    button(Button1, "Button1", "ctrl F1: Start", 237, [this] { game_.Button1Click(); });
+    button(Button1, "Button1", "ctrl F1: Start", 237, [this] { startGame(); });
     button(Button2, "Button2", "ctrl Q: Quit", 296, [this] { close(); });
 
     // The status bar lays itself out as it is made, so it is made before the client's font is set.
@@ -274,7 +291,7 @@ void Tzorvania::buildCommands()
     command(controlsMenu_, "ReviewInvalids1", "Review Invalids", Qt::CTRL | Qt::Key_R,
             run(&Game::ReviewInvalids1Click));
     command(controlsMenu_, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I, run(&Game::AddInvalid1Click));
-    command(controlsMenu_, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1, run(&Game::Button1Click));
+    command(controlsMenu_, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1, [this] { startGame(); });
     command(controlsMenu_, "QuitGame1", "Quit Game", Qt::CTRL | Qt::Key_Q,
             // exit() rather than quit(): quit() would close the window first.
             [] { QCoreApplication::exit(0); });
@@ -290,6 +307,29 @@ void Tzorvania::buildCommands()
         command(wordMenu_, name.c_str(), caption.c_str(), QKeySequence(Qt::Key(Qt::Key_F1 + n - 1)),
                 [this, n] { game_.SpeakLetterClick(n); });
     }
+
+    // The rate keys, after the commands the game always had. Ctrl+= is Ctrl+Plus without Shift.
+    using voiceprefs::PlayerVoice;
+    command(controlsMenu_, "SpeakFaster1", "Speak Faster", Qt::CTRL | Qt::Key_Plus, [this] {
+        changeRate(&PlayerVoice::faster);
+    })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    command(controlsMenu_, "SpeakSlower1", "Speak Slower", Qt::CTRL | Qt::Key_Minus,
+            [this] { changeRate(&PlayerVoice::slower); });
+    command(controlsMenu_, "FollowScreenReader1", "Follow Screen Reader", Qt::CTRL | Qt::Key_0,
+            [this] { changeRate(&PlayerVoice::followScreenReader); });
+}
+
+void Tzorvania::startGame()
+{
+    playerVoice_.reload();
+    game_.Button1Click();
+}
+
+void Tzorvania::changeRate(std::string (voiceprefs::PlayerVoice::*change)())
+{
+    // With the game's voice off there is nothing to hear at the new rate, and the screen reader
+    // speaks at its own.
+    speaker_.speak((playerVoice_.*change)(), speech::WhenOff::Dropped);
 }
 
 void Tzorvania::placeFollowers()
@@ -302,9 +342,12 @@ void Tzorvania::placeFollowers()
 
 QAction* Tzorvania::commandFor(const QKeyEvent& key) const
 {
-    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (isShiftedSymbol(key.key()))
+        modifiers &= ~Qt::ShiftModifier;
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
     for (QAction* action : commands_)
-        if (action->shortcut() == pressed)
+        if (action->shortcuts().contains(pressed))
             return action;
     return nullptr;
 }

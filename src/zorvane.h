@@ -8,6 +8,7 @@
 #include "announcer.h"
 #include "board.h"
 #include "game.h"
+#include "playervoice.h"
 #include "speaker.h"
 #include "voice.h"
 
@@ -54,7 +55,7 @@ public:
     void setStatus(const std::string& text) override;
     void focusInvalidList() override;
 
-    // The command table, in menu order.
+    // The command table: the menus in order, then the items appended to them later.
     const std::vector<QAction*>& commands() const { return commands_; }
 
     // The controls that tests and benchmarks reach, by their designer names, which are also their
@@ -93,11 +94,16 @@ private:
     QAction* commandFor(const QKeyEvent& key) const;
     QListWidget* list(game::WordList which) const;
     QLabel* count(game::WordList which) const;
+    // Start, with the player's voice settings read again first.
+    void startGame();
+    // A rate key's change, confirmed at the new rate.
+    void changeRate(std::string (voiceprefs::PlayerVoice::*change)());
 
     QMenu* controlsMenu_ = nullptr;  // "Controls" (Add1)
     QMenu* wordMenu_ = nullptr;      // "Word" (Word1)
 
     std::unique_ptr<speech::Voice> voice_;
+    voiceprefs::PlayerVoice playerVoice_;
     // Where the game's texts go while its own voice is off; null where the toolkit has no way.
     std::unique_ptr<speech::Announcer> screenReader_;
     speech::Speaker speaker_;

@@ -70,6 +70,22 @@ std::string_view connectPart(std::string_view message)
     return message.substr(0, message.find(" Autospawn:"));
 }
 
+// What a connection gets when the player has set nothing for it in speech-dispatcher: rate and
+// pitch 0, and volume 100 as Debian's configuration (and spd-conf's) has it, or the service's
+// built-in 0 where a configuration names none.
+bool untouched(const Prosody& own)
+{
+    return own.rate == 0 && own.pitch == 0 && (own.volume == 100 || own.volume == 0);
+}
+
+// The game's texts are English. A player's English (en-GB, or one chosen for the game alone) is
+// kept; any other language would spell the letters with its own names. Plain "en" is kept too,
+// where the player chose it; it is never chosen for them, as espeak-ng takes it for another voice.
+std::string englishFor(const std::string& language)
+{
+    return language.starts_with("en") ? language : std::string("en-US");
+}
+
 }  // namespace
 
 struct SpeechdVoice::Connection {
@@ -90,7 +106,29 @@ struct SpeechdVoice::Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // The language and punctuation the game's texts need, on every connection, whatever the service
+    // holds: speech-dispatcher was seen keeping another client's language for a client that set none.
+    // Punctuation none: the game's colons and periods are there for the ear, never to be read out.
+    bool prepare()
+    {
+        char* reported = spd_get_language(handle);
+        const std::string language = englishFor(reported != nullptr ? reported : "");
+        std::free(reported);
+        if (spd_set_language(handle, language.c_str()) != 0 || spd_set_punctuation(handle, SPD_PUNCT_NONE) != 0)
+            return false;
+        own = {spd_get_voice_rate(handle), spd_get_voice_pitch(handle), spd_get_volume(handle)};
+        return true;
+    }
+
+    bool apply(const Prosody& wanted)
+    {
+        return spd_set_voice_rate(handle, *wanted.rate) == 0 && spd_set_voice_pitch(handle, *wanted.pitch) == 0 &&
+               spd_set_volume(handle, *wanted.volume) == 0;
+    }
+
     SPDConnection* handle = nullptr;
+    // What the service gave this connection: its defaults, or the player's section for the game.
+    Prosody own;
 };
 
 SpeechdVoice::SpeechdVoice() = default;
@@ -124,8 +162,11 @@ void SpeechdVoice::send(Request request, const char* failure)
 void SpeechdVoice::connect()
 {
     try {
-        connection_ = std::make_unique<Connection>(spawnRefusal_.empty());
+        auto opened = std::make_unique<Connection>(spawnRefusal_.empty());
         spawnRefusal_.clear();
+        if (!opened->prepare() || !opened->apply(wanted(*opened)))
+            throw VoiceError("Speech Dispatcher did not take the voice settings");
+        connection_ = std::move(opened);
     } catch (const VoiceError& error) {
         if (spawnRefusal_.empty()) {
             spawnRefusal_ = error.what();
@@ -135,6 +176,35 @@ void SpeechdVoice::connect()
             throw VoiceError(spawnRefusal_);
         throw;
     }
+}
+
+Prosody SpeechdVoice::wanted(const Connection& connection) const
+{
+    // The player's settings for the game in speech-dispatcher win over the screen reader's.
+    const bool followed = untouched(connection.own);
+    const auto pick = [&](const std::optional<int>& fromScreenReader, const std::optional<int>& own) {
+        return followed && fromScreenReader ? fromScreenReader : own;
+    };
+    Prosody result{pick(screenReader_.rate, connection.own.rate), pick(screenReader_.pitch, connection.own.pitch),
+                   pick(screenReader_.volume, connection.own.volume)};
+    if (ownRate_)
+        result.rate = ownRate_;
+    return result;
+}
+
+void SpeechdVoice::setProsody(const Prosody& screenReader, std::optional<int> ownRate)
+{
+    screenReader_ = screenReader;
+    ownRate_ = ownRate;
+    if (connection_ != nullptr)
+        send([this](SPDConnection*) { return connection_->apply(wanted(*connection_)); },
+             "Speech Dispatcher did not take the voice settings");
+}
+
+std::optional<int> SpeechdVoice::rate()
+{
+    send([](SPDConnection*) { return true; }, "Speech Dispatcher did not answer");
+    return wanted(*connection_).rate;
 }
 
 void SpeechdVoice::queue(const std::string& utf8Text)

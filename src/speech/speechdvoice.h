@@ -17,6 +17,9 @@ public:
 
     void queue(const std::string& utf8Text) override;
     void purge() override;
+    // Applied to the open connection at once, and to every later one as it opens.
+    void setProsody(const Prosody& screenReader, std::optional<int> ownRate) override;
+    std::optional<int> rate() override;
 
 private:
     struct Connection;
@@ -27,10 +30,14 @@ private:
 
     // Opens connection_; raises the service's reason when it cannot.
     void connect();
+    // The rate, pitch and volume for a connection, every one of them set.
+    Prosody wanted(const Connection& connection) const;
 
     std::unique_ptr<Connection> connection_;
     // The message of the last failed autospawn; empty while spawning may be tried.
     std::string spawnRefusal_;
+    Prosody screenReader_;
+    std::optional<int> ownRate_;
 };
 
 }  // namespace speech

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +12,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The two things the game needs of a text-to-speech service.
+// Rate, pitch and volume on speech-dispatcher's scale (-100 to 100 each); an unset one is the
+// service's own.
+struct Prosody {
+    std::optional<int> rate;
+    std::optional<int> pitch;
+    std::optional<int> volume;
+    bool operator==(const Prosody&) const = default;
+};
+
+// The two things the game needs of a text-to-speech service, and the player's voice settings.
 class Voice {
 public:
     virtual ~Voice() = default;
@@ -19,6 +29,17 @@ public:
     virtual void queue(const std::string& utf8Text) = 0;
     // Stops the text being spoken and drops every queued one before returning.
     virtual void purge() = 0;
+
+    // The screen reader's prosody, taken only where the player has set none for the game in the
+    // service itself, and the rate the player chose in the game, taken always. A voice that has no
+    // such settings speaks as it is.
+    virtual void setProsody(const Prosody& screenReader, std::optional<int> ownRate)
+    {
+        static_cast<void>(screenReader);
+        static_cast<void>(ownRate);
+    }
+    // The rate texts go out at now, where the voice knows it.
+    virtual std::optional<int> rate() { return std::nullopt; }
 };
 
 }  // namespace speech

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -135,6 +136,20 @@ protected:
         record_ = requiredEnv("SPEECHD_RECORD_FILE");
         ctl_ = requiredEnv("SPEECHD_CTL");
         std::ofstream(record_, std::ios::trunc).flush();
+        std::ofstream(record_.string() + ".settings", std::ios::trunc).flush();
+    }
+    // Whatever the service's defaults, every text reaches the module in English, no punctuation read.
+    void TearDown() override
+    {
+        const char* expected = std::getenv("ZORVANE_EXPECT_LANGUAGE");
+        std::string language = std::string("language=") + (expected != nullptr ? expected : "en") + " ";
+        // The service hands the language over in lower case.
+        std::transform(language.begin(), language.end(), language.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const std::string& line : readLines(record_.string() + ".settings")) {
+            EXPECT_TRUE(line.starts_with(language)) << line;
+            EXPECT_NE(line.find(" punctuation=none "), std::string::npos) << line;
+        }
     }
 
     // What the service was handed, once it holds at least `count` texts (or the wait ends).

@@ -179,13 +179,30 @@ private slots:
         for (QAction* action : window_->commands())
             captions << action->text(), keys << action->shortcut().toString();
         QCOMPARE(menus, QStringList({"Controls", "Word"}));
-        QCOMPARE(captions,
-                 QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game", "Quit Game",
-                              "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2", "Speak Letter 3",
-                              "Speak Letter 4", "Speak Letter 5", "Speak Letter 6", "Speak Letter 7",
-                              "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
+        QCOMPARE(captions, QStringList({"Add",
+                                        "Toggle Speech",
+                                        "Review Invalids",
+                                        "Add Invalid",
+                                        "Start Game",
+                                        "Quit Game",
+                                        "Spell Word",
+                                        "Speak Word",
+                                        "Speak Letter 1",
+                                        "Speak Letter 2",
+                                        "Speak Letter 3",
+                                        "Speak Letter 4",
+                                        "Speak Letter 5",
+                                        "Speak Letter 6",
+                                        "Speak Letter 7",
+                                        "Speak Letter 8",
+                                        "Speak Letter 9",
+                                        "Speak Letter 10",
+                                        "Speak Faster",
+                                        "Speak Slower",
+                                        "Follow Screen Reader"}));
         QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
-                                    "Ctrl+W", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
+                                    "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
+                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));

@@ -1,0 +1,68 @@
+#include "playervoice.h"
+
+#include <algorithm>
+
+#include "orcavoice.h"
+#include "ownrate.h"
+
+namespace voiceprefs {
+
+namespace {
+
+constexpr int SLOWEST = -100;
+constexpr int FASTEST = 100;
+
+}  // namespace
+
+PlayerVoice::PlayerVoice(speech::Voice& voice, Places places) : voice_(voice), places_(std::move(places))
+{
+    reload();
+}
+
+void PlayerVoice::reload() noexcept
+{
+    try {
+        screenReader_ = readOrcaVoice(places_.orcaFolder, places_.appName);
+        ownRate_ = readOwnRate(places_.ownFile);
+        voice_.setProsody(screenReader_, ownRate_);
+    } catch (...) {
+        // Settings are a comfort: whatever failed here, the game speaks on as the service has it.
+    }
+}
+
+std::string PlayerVoice::faster()
+{
+    return step(STEP);
+}
+
+std::string PlayerVoice::slower()
+{
+    return step(-STEP);
+}
+
+std::string PlayerVoice::followScreenReader()
+{
+    keep(std::nullopt);
+    return "Following the screen reader.";
+}
+
+std::string PlayerVoice::step(int by)
+{
+    const int from = ownRate_ ? *ownRate_ : voice_.rate().value_or(0);
+    const int to = std::clamp(from + by, SLOWEST, FASTEST);
+    keep(to);
+    if (to == FASTEST)
+        return "Fastest.";
+    if (to == SLOWEST)
+        return "Slowest.";
+    return by > 0 ? "Faster." : "Slower.";
+}
+
+void PlayerVoice::keep(std::optional<int> rate)
+{
+    ownRate_ = rate;
+    voice_.setProsody(screenReader_, ownRate_);
+    writeOwnRate(places_.ownFile, ownRate_);
+}
+
+}  // namespace voiceprefs

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "voice.h"
+
+namespace voiceprefs {
+
+// The game's voice as the player set it up: Orca's rate, pitch and volume, and above them the rate
+// chosen with the game's rate keys, kept in the game's settings file.
+class PlayerVoice {
+public:
+    struct Places {
+        std::filesystem::path orcaFolder;  // Orca's settings
+        std::string appName;               // the name Orca knows the game by
+        std::filesystem::path ownFile;     // the game's settings file
+    };
+
+    // How far one rate key moves the rate, on speech-dispatcher's scale of -100 to 100.
+    static constexpr int STEP = 10;
+
+    PlayerVoice(speech::Voice& voice, Places places);
+
+    // Reads both settings again and hands them to the voice. Never fails: bad files are no
+    // settings, and a voice that cannot be reached now takes them when it connects.
+    void reload() noexcept;
+
+    // The rate keys. Each returns the text that confirms it, to be spoken at the new rate; voice
+    // errors, and a settings file that cannot be written, pass on.
+    std::string faster();
+    std::string slower();
+    std::string followScreenReader();
+
+    std::optional<int> ownRate() const { return ownRate_; }
+
+private:
+    std::string step(int by);
+    void keep(std::optional<int> rate);
+
+    speech::Voice& voice_;
+    Places places_;
+    speech::Prosody screenReader_;
+    std::optional<int> ownRate_;
+};
+
+}  // namespace voiceprefs

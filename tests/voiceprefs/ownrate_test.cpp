@@ -1,0 +1,71 @@
+// The game's own settings file, on real files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "gamefolder.h"
+#include "ownrate.h"
+
+namespace {
+
+using voiceprefs::readOwnRate;
+using voiceprefs::writeOwnRate;
+
+struct FileCase {
+    const char* content;
+    std::optional<int> rate;
+};
+
+class OwnRateFile : public ::testing::TestWithParam<FileCase> {
+protected:
+    testsupport::GameFolder folder_;
+};
+
+TEST_P(OwnRateFile, Reads)
+{
+    std::ofstream(voiceprefs::OWN_SETTINGS_FILE, std::ios::binary) << GetParam().content;
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), GetParam().rate) << GetParam().content;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, OwnRateFile,
+                         ::testing::Values(FileCase{"rate=30\n", 30}, FileCase{"rate=-100", -100},
+                                           FileCase{"rate=100\r\n", 100}, FileCase{"# mine\nrate=-5\n", -5},
+                                           FileCase{"rate=101\n", std::nullopt}, FileCase{"rate=-101\n", std::nullopt},
+                                           FileCase{"rate=\n", std::nullopt}, FileCase{"rate=3x\n", std::nullopt},
+                                           FileCase{"rate= 3\n", std::nullopt}, FileCase{"", std::nullopt},
+                                           FileCase{"speed=30\n", std::nullopt},
+                                           FileCase{"rate=99999999999999999999\n", std::nullopt}));
+
+TEST(OwnRate, WrittenReadBackAndForgotten)
+{
+    testsupport::GameFolder folder;
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), std::nullopt);
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, -40);
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), -40);
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 70);
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), 70);
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(voiceprefs::OWN_SETTINGS_FILE));
+    EXPECT_NO_THROW(writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, std::nullopt));
+}
+
+// A file that cannot be written is the player's error box; the old file stays whole.
+TEST(OwnRate, AFailedWriteSaysSoAndKeepsTheOldFile)
+{
+    testsupport::GameFolder folder;
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 20);
+    std::filesystem::create_directory(std::string(voiceprefs::OWN_SETTINGS_FILE) + ".new");
+    try {
+        writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 30);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot save the game's voice settings zorvane-voice.conf");
+    }
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), 20);
+}
+
+}  // namespace
