@@ -180,12 +180,13 @@ private slots:
             captions << action->text(), keys << action->shortcut().toString();
         QCOMPARE(menus, QStringList({"Controls", "Word"}));
         QCOMPARE(captions,
-                 QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game", "Quit Game",
-                              "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2", "Speak Letter 3",
-                              "Speak Letter 4", "Speak Letter 5", "Speak Letter 6", "Speak Letter 7",
-                              "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
-        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
-                                    "Ctrl+W", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
+                 QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game", "Time Left",
+                              "Quit Game", "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2",
+                              "Speak Letter 3", "Speak Letter 4", "Speak Letter 5", "Speak Letter 6",
+                              "Speak Letter 7", "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
+        QCOMPARE(keys,
+                 QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+T", "Ctrl+Q", "Ctrl+X",
+                              "Ctrl+W", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -259,6 +260,8 @@ private slots:
             for (const std::string& l : spelled(letters, ""))
                 start.push_back(l);
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
+            QTest::addRow("%sCtrl+T", where)
+                << fromList << int(Qt::Key_T) << ctrl << Heard{"4 minutes 59 seconds left"};
             QTest::addRow("%sCtrl+Shift+A", where)
                 << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
         }
@@ -304,6 +307,8 @@ private slots:
         QCOMPARE(window_->input_word->text(), QString("TONIC"));
         press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window_->input_word->text(), QString("TONIC"));
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(window_->input_word->text(), QString("TONIC"));
         press(Qt::Key_Return);
         press(Qt::Key_Escape);
         QCOMPARE(window_->input_word->text(), QString("TONIC"));
@@ -319,6 +324,7 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         Heard expected = spelled("DICTIONARY", ".");
+        expected.push_back("4 minutes 59 seconds left");
         expected.push_back("Y");
         QCOMPARE(heard(), expected);
     }
@@ -508,6 +514,9 @@ private slots:
         TRY_VERIFY(!window_->Timer1->isActive());
         QCOMPARE(QAccessible::queryAccessibleInterface(window_->timerbar)->text(QAccessible::Name),
                  QString("Time: over"));
+        heard().clear();
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"The game is over."});
     }
 
     // Arrow keys in the list: each entry is heard on the release of the key that moved there;
