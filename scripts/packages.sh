@@ -7,6 +7,8 @@ TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
                x11-utils
                dpkg-dev file lintian man-db sway wtype qt6-wayland
                orca faketime)
+# A braille display for Orca: brltty with its Virtual driver; Orca reaches it through the Python BrlAPI.
+TEST_PACKAGES+=(brltty python3-brlapi)
 # The sound tests run on PipeWire's PulseAudio server too, as Debian 13's desktops do.
 TEST_PACKAGES+=(pipewire pipewire-pulse wireplumber)
 # bench/run: grep is the look-up's peer, espeak-ng the voice's, Orca's echo the screen reader's.
