@@ -276,6 +276,9 @@ void Tzorvania::buildCommands()
     command(controlsMenu_, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I, run(&Game::AddInvalid1Click));
     command(controlsMenu_, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1, run(&Game::Button1Click));
     command(controlsMenu_, "TimeLeft1", "Time Left", Qt::CTRL | Qt::Key_T, run(&Game::TimeLeft1Click));
+    // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
+    command(controlsMenu_, "ValidWords1", "Valid Words", Qt::CTRL | Qt::Key_L,
+            [this] { ListBox1->setFocus(Qt::OtherFocusReason); });
     command(controlsMenu_, "QuitGame1", "Quit Game", Qt::CTRL | Qt::Key_Q,
             // exit() rather than quit(): quit() would close the window first.
             [] { QCoreApplication::exit(0); });

@@ -35,7 +35,7 @@ CONTROLS = [
 ]
 MENUS = {
     "Controls": ["Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
-                 "Time Left", "Quit Game"],
+                 "Time Left", "Valid Words", "Quit Game"],
     "Word": ["Spell Word", "Speak Word"] + ["Speak Letter %d" % n for n in range(1, 11)],
 }
 REVIEW_INSTRUCTIONS = ("Review mode has been entered. To add a word to the dictionary, use the up"

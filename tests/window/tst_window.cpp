@@ -179,14 +179,29 @@ private slots:
         for (QAction* action : window_->commands())
             captions << action->text(), keys << action->shortcut().toString();
         QCOMPARE(menus, QStringList({"Controls", "Word"}));
-        QCOMPARE(captions,
-                 QStringList({"Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game", "Time Left",
-                              "Quit Game", "Spell Word", "Speak Word", "Speak Letter 1", "Speak Letter 2",
-                              "Speak Letter 3", "Speak Letter 4", "Speak Letter 5", "Speak Letter 6",
-                              "Speak Letter 7", "Speak Letter 8", "Speak Letter 9", "Speak Letter 10"}));
-        QCOMPARE(keys,
-                 QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+T", "Ctrl+Q", "Ctrl+X",
-                              "Ctrl+W", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"}));
+        QCOMPARE(captions, QStringList({"Add",
+                                        "Toggle Speech",
+                                        "Review Invalids",
+                                        "Add Invalid",
+                                        "Start Game",
+                                        "Time Left",
+                                        "Valid Words",
+                                        "Quit Game",
+                                        "Spell Word",
+                                        "Speak Word",
+                                        "Speak Letter 1",
+                                        "Speak Letter 2",
+                                        "Speak Letter 3",
+                                        "Speak Letter 4",
+                                        "Speak Letter 5",
+                                        "Speak Letter 6",
+                                        "Speak Letter 7",
+                                        "Speak Letter 8",
+                                        "Speak Letter 9",
+                                        "Speak Letter 10"}));
+        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+T", "Ctrl+L",
+                                    "Ctrl+Q", "Ctrl+X", "Ctrl+W", "F1",     "F2",      "F3",     "F4",
+                                    "F5",     "F6",     "F7",     "F8",     "F9",      "F10"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -348,6 +363,27 @@ private slots:
         QCOMPARE(window_->input_word->text(), shown);
         window_->setShownWord(wintext::toBytes(typed));
         QCOMPARE(window_->Edit1->text(), shown);
+    }
+
+    // Ctrl+L takes the focus to the valid list from anywhere, silently: the screen reader reads
+    // it. The arrow keys walk it, and Tab goes back to the entry field.
+    void validWordsKey()
+    {
+        startGame();
+        submit({"tonic", "radio"});
+        type("ordy");
+        press(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
+        QCOMPARE(window_->input_word->text(), QString("ORDY"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(window_->ListBox1->currentItem()->text(), QString("RADIO"));
+        window_->ListBox2->setFocus();
+        press(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QCOMPARE(heard(), Heard{testsupport::RecordingVoice::PURGE});
     }
 
     void tabGoesToEntry()
