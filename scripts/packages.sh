@@ -10,6 +10,8 @@ TEST_PACKAGES=(googletest libgtest-dev xdotool sox procps clang libclang-rt-dev
 # A distribution's check step (ctest -L distro, packaging/README.md): these and BUILD_PACKAGES only.
 DISTRO_TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream fonts-liberation
                       speech-dispatcher)
+# A braille display for Orca: brltty with its Virtual driver; Orca reaches it through the Python BrlAPI.
+TEST_PACKAGES+=(brltty python3-brlapi)
 # The sound tests run on PipeWire's PulseAudio server too, as Debian 13's desktops do.
 TEST_PACKAGES+=(pipewire pipewire-pulse wireplumber)
 # tests/support/sink-timeline times the sink's sound.

@@ -5,23 +5,6 @@
 
 #include "game.h"
 
-QString timeLeftWords(int position)
-{
-    const int left = game::CLOCK_LAST - position;
-    if (left <= 0)
-        return QStringLiteral("over");
-    const auto count = [](int n, const char* unit) {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(unit) +
-               (n == 1 ? QString() : QStringLiteral("s"));
-    };
-    QStringList parts;
-    if (left / 60 > 0)
-        parts << count(left / 60, "minute");
-    if (left % 60 > 0)
-        parts << count(left % 60, "second");
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
-}
-
 namespace {
 
 // A label to the screen reader, never a progress bar: Orca speaks a progress bar's value every
@@ -36,7 +19,8 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        return widget()->accessibleName() + QStringLiteral(": ") + timeLeftWords(bar()->value());
+        return widget()->accessibleName() + QStringLiteral(": ") +
+               QString::fromStdString(game::timeLeftWords(bar()->value()));
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -89,10 +73,19 @@ public:
 
     bool listening() const override { return QAccessible::isActive(); }
 
+    // Made on the next pass of the event loop, once the command that said it has changed the
+    // window: a screen reader ends a braille flash when the focused control changes (the entry
+    // field cleared after Add), so an announcement made before that would vanish at once.
+    // Queued calls keep their order, so the texts still come in the order they were said.
     void announce(const std::string& utf8Text) override
     {
-        QAccessibleAnnouncementEvent event(source_, QString::fromStdString(utf8Text));
-        QAccessible::updateAccessibility(&event);
+        QMetaObject::invokeMethod(
+            source_,
+            [source = source_, text = QString::fromStdString(utf8Text)] {
+                QAccessibleAnnouncementEvent event(source, text);
+                QAccessible::updateAccessibility(&event);
+            },
+            Qt::QueuedConnection);
     }
 
 private:

@@ -6,9 +6,6 @@
 
 #include "announcer.h"
 
-// The time left at a clock position, in words: "4 minutes 10 seconds left", or "over" at the end.
-QString timeLeftWords(int position);
-
 // The clock bar. It looks and counts as a progress bar, but a screen reader reads it as a label,
 // its name and the time left in words, and does not speak it as it changes.
 class ClockBar : public QProgressBar {

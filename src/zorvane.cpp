@@ -317,6 +317,10 @@ void Tzorvania::buildCommands()
             [this] { changeRate(&PlayerVoice::slower); });
     command(controlsMenu_, "FollowScreenReader1", "Follow Screen Reader", Qt::CTRL | Qt::Key_0,
             [this] { changeRate(&PlayerVoice::followScreenReader); });
+    command(controlsMenu_, "TimeLeft1", "Time Left", Qt::CTRL | Qt::Key_T, run(&Game::TimeLeft1Click));
+    // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
+    command(controlsMenu_, "ValidWords1", "Valid Words", Qt::CTRL | Qt::Key_L,
+            [this] { ListBox1->setFocus(Qt::OtherFocusReason); });
 }
 
 void Tzorvania::startGame()

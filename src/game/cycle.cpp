@@ -20,6 +20,22 @@ constexpr std::array<std::pair<int, const char*>, 5> CLOCK_WARNINGS{{
 
 }  // namespace
 
+std::string timeLeftWords(int position)
+{
+    const int left = CLOCK_LAST - position;
+    if (left <= 0)
+        return "over";
+    const auto count = [](int n, const char* unit) {
+        return std::to_string(n) + ' ' + unit + (n == 1 ? "" : "s");
+    };
+    std::string words;
+    if (left / 60 > 0)
+        words = count(left / 60, "minute");
+    if (left % 60 > 0)
+        words += (words.empty() ? "" : " ") + count(left % 60, "second");
+    return words + " left";
+}
+
 void Game::pickShownWord()
 {
     const std::string before = board_.shownWord();
@@ -68,8 +84,9 @@ void Game::announceword(Spelling spelling)
         if (spelling == Spelling::Activation)
             speaker_.speak(std::string{c, '.'});
         else
-            // The Start spelling bypasses the speech switch: the letters are heard with speech off.
-            speaker_.queueDirect(std::string(1, c));
+            // The Start spelling bypasses the speech switch: the letters are heard with speech off,
+            // after "The word is:", through whichever channel took it.
+            speaker_.speakAlways(std::string(1, c));
     }
 }
 

@@ -19,6 +19,9 @@ inline constexpr const char* INITIAL_WORD = "EEFRGTYUJI";
 // Milliseconds since midnight UTC, the seed of the candidate draw.
 std::uint32_t millisecondsSinceMidnightUtc();
 
+// The time left at a clock position, in words: "4 minutes 10 seconds left", or "over" at the end.
+std::string timeLeftWords(int position);
+
 // The rules of the game, run on a Board and spoken through a Speaker. Handlers keep the
 // names of the controls and events that call them; errors they do not catch escape to the
 // caller's error box.
@@ -73,6 +76,8 @@ public:
     void SpeakWord1Click();
     // Spell Word (Ctrl+X): the shown word letter by letter.
     void SpellWord1Click();
+    // Time Left (Ctrl+T): the time left in words, or that the game is over.
+    void TimeLeft1Click();
     // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes.
     void ToggleSpeech1Click();
 

@@ -23,6 +23,12 @@ void Game::SpellWord1Click()
         speaker_.speak(std::string{c, '.'});
 }
 
+void Game::TimeLeft1Click()
+{
+    const int position = board_.clockPosition();
+    speaker_.speak(position >= CLOCK_LAST ? "The game is over." : timeLeftWords(position));
+}
+
 void Game::ToggleSpeech1Click()
 {
     if (speaker_.speechon) {

@@ -8,13 +8,26 @@ namespace {
 const std::string NULL_TEXT = "Null";
 }  // namespace
 
+bool Speaker::toScreenReader() const
+{
+    return !speechon && screenReader_ != nullptr && screenReader_->listening();
+}
+
 void Speaker::speak(const std::string& text, WhenOff whenOff)
 {
     const std::string& said = text.empty() ? NULL_TEXT : text;
     if (speechon)
         queueDirect(said);
-    else if (whenOff == WhenOff::ScreenReader && screenReader_ != nullptr && screenReader_->listening())
+    else if (whenOff == WhenOff::ScreenReader && toScreenReader())
         screenReader_->announce(wintext::toUtf8(said));
+}
+
+void Speaker::speakAlways(const std::string& text)
+{
+    if (toScreenReader())
+        screenReader_->announce(wintext::toUtf8(text));
+    else
+        queueDirect(text);
 }
 
 void Speaker::quietnow() noexcept

@@ -27,10 +27,15 @@ public:
     void quietnow() noexcept;
     // The voice's own queue call: no speech switch, no "Null".
     void queueDirect(const std::string& text);
+    // Heard whether speech is on or off: through the voice, or with speech off through the
+    // screen reader when one listens, so that it follows the texts speak handed it before.
+    void speakAlways(const std::string& text);
 
     bool speechon = true;
 
 private:
+    bool toScreenReader() const;
+
     Voice& voice_;
     Announcer* screenReader_;
 };

@@ -35,7 +35,8 @@ CONTROLS = [
 ]
 MENUS = {
     "Controls": ["Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
-                 "Quit Game", "Speak Faster", "Speak Slower", "Follow Screen Reader"],
+                 "Quit Game", "Speak Faster", "Speak Slower", "Follow Screen Reader", "Time Left",
+                 "Valid Words"],
     "Word": ["Spell Word", "Speak Word"] + ["Speak Letter %d" % n for n in range(1, 11)],
 }
 REVIEW_INSTRUCTIONS = ("Review mode has been entered. To add a word to the dictionary, use the up"

@@ -111,18 +111,47 @@ TEST_F(SpeechOff, ReviewAnnouncesItsTextsButNotTheEntriesTheReaderReadsItself)
     EXPECT_EQ(game.lastitem, "ORDY");
 }
 
-TEST_F(SpeechOff, TheStartSpellingAndTheSwitchStayWithTheGamesVoice)
+// The Start spelling is heard with speech off, after "The word is:": through the screen reader
+// that took that text, or through the game's voice when none listens. The switch's own two texts
+// stay with the game's voice.
+TEST_F(SpeechOff, TheStartSpellingFollowsTheWordAndTheSwitchStaysWithTheGamesVoice)
 {
     game.ToggleSpeech1Click();
     game.Button1Click();
-    EXPECT_EQ(reader.announced, (Heard{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"}));
-    EXPECT_EQ(voice.heard, (Heard{"Speech Off.", "D", "I", "C", "T", "I", "O", "N", "A", "R", "Y"}));
+    EXPECT_EQ(reader.announced, (Heard{"The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D", "I", "C", "T",
+                                       "I", "O", "N", "A", "R", "Y"}));
+    EXPECT_EQ(voice.heard, (Heard{"Speech Off."}));
 
     reader.announced.clear();
     voice.heard.clear();
+    reader.screenReaderRuns = false;
+    game.Button1Click();
+    EXPECT_EQ(voice.heard, (Heard{"D", "I", "C", "T", "I", "O", "N", "A", "R", "Y"}));
+    EXPECT_EQ(reader.announced, Heard{});
+
+    reader.screenReaderRuns = true;
+    voice.heard.clear();
     game.ToggleSpeech1Click();
     EXPECT_EQ(voice.heard, Heard{"Speech On."});
+    game.Button1Click();
+    EXPECT_EQ(voice.heard, (Heard{"Speech On.", "The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D", "I",
+                                  "C", "T", "I", "O", "N", "A", "R", "Y"}));
     EXPECT_EQ(reader.announced, Heard{});
+}
+
+TEST_F(SpeechOff, TheTimeLeftGoesToTheScreenReader)
+{
+    game.ToggleSpeech1Click();
+    voice.heard.clear();
+    tickTo(50);
+    reader.announced.clear();
+    game.TimeLeft1Click();
+    EXPECT_EQ(reader.announced, Heard{"4 minutes 10 seconds left"});
+    tickTo(300);
+    reader.announced.clear();
+    game.TimeLeft1Click();
+    EXPECT_EQ(reader.announced, Heard{"The game is over."});
+    EXPECT_EQ(voice.heard, Heard{});
 }
 
 TEST_F(SpeechOff, NothingIsAnnouncedWhileSpeechIsOnOrNoScreenReaderListens)

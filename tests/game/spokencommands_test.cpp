@@ -44,6 +44,39 @@ INSTANTIATE_TEST_SUITE_P(Commands, SpokenCommand,
                                            SpokenCommandCase{"ShortF10", "CAT", letter(10), {}}),
                          ByName());
 
+struct TimeLeftCase {
+    const char* name;
+    friend void PrintTo(const TimeLeftCase& row, std::ostream* out) { *out << row.name; }
+    int position;
+    bool running;
+    std::string heard;
+};
+
+class TimeLeft : public GameTest, public ::testing::WithParamInterface<TimeLeftCase> {};
+
+// The words the clock reads as its label, and the end of the game as the game itself says it.
+TEST_P(TimeLeft, SpeaksTheClock)
+{
+    board.position = GetParam().position;
+    board.running = GetParam().running;
+    game.TimeLeft1Click();
+    EXPECT_EQ(voice.heard, Heard{GetParam().heard});
+    EXPECT_EQ(board.position, GetParam().position);
+    EXPECT_EQ(board.running, GetParam().running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, TimeLeft,
+    ::testing::Values(TimeLeftCase{"Start", 1, true, "4 minutes 59 seconds left"},
+                      TimeLeftCase{"MinutesAndSeconds", 50, true, "4 minutes 10 seconds left"},
+                      TimeLeftCase{"WholeMinutes", 60, true, "4 minutes left"},
+                      TimeLeftCase{"OneOfEach", 239, true, "1 minute 1 second left"},
+                      TimeLeftCase{"SecondsOnly", 270, true, "30 seconds left"},
+                      TimeLeftCase{"LastSecond", 299, true, "1 second left"},
+                      TimeLeftCase{"Over", 300, false, "The game is over."},
+                      TimeLeftCase{"BeforeTheFirstGame", 1, false, "4 minutes 59 seconds left"}),
+    ByName());
+
 TEST_F(GameTest, SpeechOffSilencesEverySpokenCommand)
 {
     board.shown = "DICTIONARY";
@@ -51,6 +84,7 @@ TEST_F(GameTest, SpeechOffSilencesEverySpokenCommand)
     game.SpeakLetterClick(1);
     game.SpeakWord1Click();
     game.SpellWord1Click();
+    game.TimeLeft1Click();
     EXPECT_TRUE(voice.heard.empty());
     game.ToggleSpeech1Click();
     EXPECT_EQ(voice.heard, Heard{"Speech On."});

@@ -199,10 +199,13 @@ private slots:
                                         "Speak Letter 10",
                                         "Speak Faster",
                                         "Speak Slower",
-                                        "Follow Screen Reader"}));
+                                        "Follow Screen Reader",
+                                        "Time Left",
+                                        "Valid Words"}));
         QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
                                     "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
-                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0"}));
+                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0",
+                                    "Ctrl+T", "Ctrl+L"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -276,6 +279,8 @@ private slots:
             for (const std::string& l : spelled(letters, ""))
                 start.push_back(l);
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
+            QTest::addRow("%sCtrl+T", where)
+                << fromList << int(Qt::Key_T) << ctrl << Heard{"4 minutes 59 seconds left"};
             QTest::addRow("%sCtrl+Shift+A", where)
                 << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
         }
@@ -321,6 +326,8 @@ private slots:
         QCOMPARE(window_->input_word->text(), QString("TONIC"));
         press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window_->input_word->text(), QString("TONIC"));
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(window_->input_word->text(), QString("TONIC"));
         press(Qt::Key_Return);
         press(Qt::Key_Escape);
         QCOMPARE(window_->input_word->text(), QString("TONIC"));
@@ -336,6 +343,7 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         Heard expected = spelled("DICTIONARY", ".");
+        expected.push_back("4 minutes 59 seconds left");
         expected.push_back("Y");
         QCOMPARE(heard(), expected);
     }
@@ -359,6 +367,27 @@ private slots:
         QCOMPARE(window_->input_word->text(), shown);
         window_->setShownWord(wintext::toBytes(typed));
         QCOMPARE(window_->Edit1->text(), shown);
+    }
+
+    // Ctrl+L takes the focus to the valid list from anywhere, silently: the screen reader reads
+    // it. The arrow keys walk it, and Tab goes back to the entry field.
+    void validWordsKey()
+    {
+        startGame();
+        submit({"tonic", "radio"});
+        type("ordy");
+        press(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
+        QCOMPARE(window_->input_word->text(), QString("ORDY"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(window_->ListBox1->currentItem()->text(), QString("RADIO"));
+        window_->ListBox2->setFocus();
+        press(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QCOMPARE(heard(), Heard{testsupport::RecordingVoice::PURGE});
     }
 
     void tabGoesToEntry()
@@ -525,6 +554,9 @@ private slots:
         TRY_VERIFY(!window_->Timer1->isActive());
         QCOMPARE(QAccessible::queryAccessibleInterface(window_->timerbar)->text(QAccessible::Name),
                  QString("Time: over"));
+        heard().clear();
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"The game is over."});
     }
 
     // Arrow keys in the list: each entry is heard on the release of the key that moved there;

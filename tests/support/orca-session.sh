@@ -1,0 +1,72 @@
+# Shared by the screen-reader tests (sourced after display-session.sh): the accessibility bus and a
+# real Orca beside the game, inside a D-Bus session and a recording speech session.
+#
+#   orca_namespace              sets own_pids, the command that keeps Orca to a process namespace
+#                               of its own, or skips the test where the system refuses one
+#   start_orca [VAR=VALUE...]   starts the bus and Orca, with the variables given, and waits until
+#                               Orca says "Screen reader on."; Orca's output goes to orca.log
+#   start_game SPEED            starts program in folder and waits until Orca reads its entry field
+#   stop_services               stops what start_orca started (also done when the test ends)
+
+# Orca and the bus are stopped before the shared cleanup: Orca may outlive a TERM while it says
+# goodbye, and the cleanup would wait for it for ever.
+services=()
+stop_services() {
+    local pid
+    for pid in "${services[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        timeout 5 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    services=()
+}
+trap 'status=$?; stop_services; (exit $status); cleanup' EXIT
+
+# On a loaded machine Orca takes its time to start.
+poll_long() { local i; for i in 1 2 3; do poll "$@" && return 0; done; return 1; }
+
+start_orca() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+    services+=($!)
+    orca_namespace
+    env GSETTINGS_BACKEND=memory "$@" "${own_pids[@]}" orca --replace >"$work/orca.log" 2>&1 &
+    services=("$!" "${services[@]}")
+    poll_long grep -qxF "Screen reader on." "$record" || fail "Orca did not start"
+    echo "Orca is on"
+}
+
+# "orca --replace" kills every other Orca of the user, system-wide: in a process namespace of its
+# own it finds none, so the player's own Orca and a test run beside this one live on. A normal user
+# needs a user namespace for that, mapped to the user itself: mapped to root, the accessibility bus
+# would refuse Orca (D-Bus checks the caller's uid). Where the system refuses user namespaces the
+# test cannot keep Orca to itself, and skips (run-test's code).
+orca_namespace() {
+    own_pids=(unshare --propagation unchanged --pid --fork --mount-proc --kill-child)
+    [[ $(id -u) -ne 0 ]] || return 0
+    own_pids=(unshare --user --map-current-user --propagation unchanged --pid --fork --mount-proc --kill-child)
+    if ! "${own_pids[@]}" true 2>"$work/unshare.log"; then
+        echo "SKIP: this system refuses a user namespace to a normal user, which keeps Orca to the test: $(cat "$work/unshare.log")"
+        exit 77
+    fi
+}
+
+started=0
+# Starts the game in folder (the program in program), faster than real time by the factor given,
+# and waits for its first words; game is its process, started the moment it began.
+start_game() {
+    local speed=$1
+    : >"$record"
+    : >"$record.settings"
+    if [[ $speed == 1 ]]; then
+        (cd "$folder" && exec "$program") >>"$work/game.log" 2>&1 &
+    else
+        (cd "$folder" && FAKETIME_DONT_FAKE_MONOTONIC=0 exec faketime -f "+0 x$speed" "$program") \
+            >>"$work/game.log" 2>&1 &
+    fi
+    game=$!
+    pids+=("$game")
+    poll_long grep -qxF "Y." "$record" || fail "the game did not announce its word"
+    started=$SECONDS
+    # Orca reads the window and the focus once the game has begun: "Your word text".
+    heard "Your word text\\.?"
+}
