@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -16,9 +17,15 @@ using voiceprefs::readOwnRate;
 using voiceprefs::writeOwnRate;
 
 struct FileCase {
+    const char* name;
     const char* content;
     std::optional<int> rate;
 };
+
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class OwnRateFile : public ::testing::TestWithParam<FileCase> {
 protected:
@@ -31,14 +38,17 @@ TEST_P(OwnRateFile, Reads)
     EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), GetParam().rate) << GetParam().content;
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, OwnRateFile,
-                         ::testing::Values(FileCase{"rate=30\n", 30}, FileCase{"rate=-100", -100},
-                                           FileCase{"rate=100\r\n", 100}, FileCase{"# mine\nrate=-5\n", -5},
-                                           FileCase{"rate=101\n", std::nullopt}, FileCase{"rate=-101\n", std::nullopt},
-                                           FileCase{"rate=\n", std::nullopt}, FileCase{"rate=3x\n", std::nullopt},
-                                           FileCase{"rate= 3\n", std::nullopt}, FileCase{"", std::nullopt},
-                                           FileCase{"speed=30\n", std::nullopt},
-                                           FileCase{"rate=99999999999999999999\n", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Contents, OwnRateFile,
+    ::testing::Values(
+        FileCase{"Plain", "rate=30\n", 30}, FileCase{"SlowestWithoutLineEnd", "rate=-100", -100},
+        FileCase{"FastestWithCrLf", "rate=100\r\n", 100}, FileCase{"AfterAnotherLine", "# mine\nrate=-5\n", -5},
+        FileCase{"TooFast", "rate=101\n", std::nullopt}, FileCase{"TooSlow", "rate=-101\n", std::nullopt},
+        FileCase{"NoValue", "rate=\n", std::nullopt}, FileCase{"TrailingText", "rate=3x\n", std::nullopt},
+        FileCase{"LeadingBlank", "rate= 3\n", std::nullopt}, FileCase{"Empty", "", std::nullopt},
+        FileCase{"OtherKey", "speed=30\n", std::nullopt},
+        FileCase{"Overflow", "rate=99999999999999999999\n", std::nullopt}),
+    [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.name); });
 
 TEST(OwnRate, WrittenReadBackAndForgotten)
 {
