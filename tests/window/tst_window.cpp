@@ -202,10 +202,10 @@ private slots:
                                         "Follow Screen Reader",
                                         "Time Left",
                                         "Valid Words"}));
-        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
-                                    "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
-                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0",
-                                    "Ctrl+T", "Ctrl+L"}));
+        QCOMPARE(keys,
+                 QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X", "Ctrl+W",
+                              "F1",     "F2",     "F3",     "F4",     "F5",      "F6",     "F7",     "F8",
+                              "F9",     "F10",    "Ctrl++", "Ctrl+-", "Ctrl+0",  "Ctrl+T", "Ctrl+L"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
