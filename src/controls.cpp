@@ -59,6 +59,11 @@ void InvalidList::keyPressEvent(QKeyEvent* event)
 {
     if (onKeyDown)
         onKeyDown();
+    WordList::keyPressEvent(event);
+}
+
+void WordList::keyPressEvent(QKeyEvent* event)
+{
     if (selectedItems().isEmpty() && count() > 0) {
         switch (event->key()) {
         case Qt::Key_Up:

@@ -21,10 +21,19 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The invalid list: key-down runs before the list acts on the key, key-up after it.
-class InvalidList : public QListWidget {
+// A list of words: with no entry selected, the arrow keys select the first one.
+class WordList : public QListWidget {
 public:
-    explicit InvalidList(QWidget* parent) : QListWidget(parent) {}
+    explicit WordList(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The invalid list: key-down runs before the list acts on the key, key-up after it.
+class InvalidList : public WordList {
+public:
+    explicit InvalidList(QWidget* parent) : WordList(parent) {}
 
     std::function<void()> onEnter;
     std::function<void()> onKeyDown;

@@ -227,7 +227,7 @@ void Tzorvania::buildControls()
     link(URLLink1, "URLLink1", "Quorilex Free Download", 48, 360, links::DOWNLOAD_PAGE);
     link(URLLink2, "URLLink2", "Software for Blind Computer Users", 45, 382, links::HOME_PAGE);
 
-    ListBox1 = new QListWidget(client);
+    ListBox1 = new WordList(client);
     ListBox2 = new InvalidList(client);
     place(ListBox1, "ListBox1", "Valid words", 360, LIST_TOP, LIST_WIDTH, 345);
     place(ListBox2, "ListBox2", "Invalid words", 502, LIST_TOP, LIST_WIDTH, 345);

@@ -379,7 +379,10 @@ private slots:
         press(Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
         QCOMPARE(window_->input_word->text(), QString("ORDY"));
+        // The first arrow selects the first entry, as in the invalid list.
         press(Qt::Key_Down);
+        QCOMPARE(window_->ListBox1->currentItem()->text(), QString("TONIC"));
+        QVERIFY(window_->ListBox1->currentItem()->isSelected());
         press(Qt::Key_Down);
         QCOMPARE(window_->ListBox1->currentItem()->text(), QString("RADIO"));
         window_->ListBox2->setFocus();
