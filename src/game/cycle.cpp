@@ -31,9 +31,13 @@ std::string timeLeftWords(int position)
     std::string words;
     if (left / 60 > 0)
         words = count(left / 60, "minute");
-    if (left % 60 > 0)
-        words += (words.empty() ? "" : " ") + count(left % 60, "second");
-    return words + " left";
+    if (left % 60 > 0) {
+        if (!words.empty())
+            words += ' ';
+        words += count(left % 60, "second");
+    }
+    words += " left";
+    return words;
 }
 
 void Game::pickShownWord()
