@@ -1,9 +1,9 @@
+#include "failure.h"
 #include "game.h"
 #include "memory.h"
 #include "plainboard.h"
 #include "recordingvoice.h"
 #include "speaker.h"
-#include "failure.h"
 #include "wordfilestest.h"
 #include "wordfiles.h"
 
@@ -26,7 +26,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace testsupport {
 namespace {
-
 
 const std::vector<std::string> CANDIDATES = {"PLANETOIDS", "TRIANGULAR", "HANDSOMELY"};
 const std::vector<std::string> WORDS = {
