@@ -15,23 +15,6 @@ namespace bench {
 
 namespace {
 
-std::vector<std::string> crlfLines(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + file);
-    }
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line, '\n')) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 using Counts = std::array<int, 26>;
 
 bool lettersOnly(const std::string& word, Counts& counts)
@@ -51,8 +34,8 @@ bool lettersOnly(const std::string& word, Counts& counts)
 GameWords chooseGameWords(const std::string& candidatesFile, const std::string& dictionaryFile)
 {
     constexpr std::size_t LOOKED_AT = 400;
-    const std::vector<std::string> candidates = crlfLines(candidatesFile);
-    const std::vector<std::string> dictionary = crlfLines(dictionaryFile);
+    const std::vector<std::string> candidates = testsupport::readLines(candidatesFile);
+    const std::vector<std::string> dictionary = testsupport::readLines(dictionaryFile);
     GameWords best;
     for (std::size_t i = 0; i < candidates.size() && i < LOOKED_AT; ++i) {
         Counts pool{};

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-using namespace fuzzsupport;
+using namespace testsupport;
 
 namespace {
 

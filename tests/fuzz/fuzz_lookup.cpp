@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace fuzzsupport;
+using namespace testsupport;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

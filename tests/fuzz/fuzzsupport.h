@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace fuzzsupport {
+namespace testsupport {
 
 // A broken property: the input that led here is kept by libFuzzer as a crash.
 [[noreturn]] inline void broken(const char* what)
@@ -154,4 +154,4 @@ inline std::string laidOut(std::uint8_t layout, std::size_t chunk, const std::st
     return filler + text;
 }
 
-}  // namespace fuzzsupport
+}  // namespace testsupport

@@ -2,9 +2,7 @@
 
 #include <ctime>
 
-#include "ioerror.h"
-
-namespace gametest {
+namespace testsupport {
 namespace {
 
 Heard announcement(const std::string& word, game::Game::Spelling spelling)
@@ -189,13 +187,7 @@ TEST_F(GameTest, StartDuringAGameKeepsThePhaseAndAfterTheEndStartsAFreshOne)
 
 TEST_F(GameTest, FailedPickAtActivationLeavesTheClockRunningAndThePoolEmpty)
 {
-    try {
-        game.FormActivate();
-        FAIL() << "missing candidate file must raise";
-    } catch (const wordfiles::IOError& error) {
-        EXPECT_EQ(error.code(), 2);
-        EXPECT_STREQ(error.what(), "File not found");
-    }
+    EXPECT_EQ(failure([&] { game.FormActivate(); }), "2 File not found");
     EXPECT_TRUE(board.running);
     EXPECT_EQ(seeds, 1);
     EXPECT_EQ(board.shown, game::INITIAL_WORD);
@@ -242,4 +234,4 @@ TEST(MillisecondsSinceMidnight, MatchesTheUtcTimeOfDay)
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "failure.h"
 #include "game.h"
 #include "gamefolder.h"
 #include "plainboard.h"
@@ -13,14 +14,7 @@
 #include "wordfilewriter.h"
 #include "wordfiles.h"
 
-namespace gametest {
-
-using testsupport::readFile;
-using testsupport::writeCandidates;
-using testsupport::writeLines;
-
-using testsupport::Heard;
-using testsupport::spelled;
+namespace testsupport {
 
 // Names parameterised cases after their table row.
 struct ByName {
@@ -30,7 +24,6 @@ struct ByName {
         return row.param.name;
     }
 };
-inline const std::string PURGE = testsupport::RecordingVoice::PURGE;
 
 class GameTest : public ::testing::Test {
 protected:
@@ -39,9 +32,9 @@ protected:
         board.onListFocus = [this] { game.ListBox2Enter(); };
     }
 
-    testsupport::GameFolder dir;
-    testsupport::PlainBoard board;
-    testsupport::RecordingVoice voice;
+    GameFolder dir;
+    PlainBoard board;
+    RecordingVoice voice;
     speech::Speaker speaker{voice};
     int seeds = 0;
     game::Game game{board, speaker, [this] {
@@ -50,4 +43,4 @@ protected:
                     }};
 };
 
-}  // namespace gametest
+}  // namespace testsupport

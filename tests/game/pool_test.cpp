@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-namespace gametest {
+namespace testsupport {
 namespace {
 
 struct FitCase {
@@ -72,4 +72,4 @@ TEST_F(GameTest, BeforeTheFirstRefillNothingFits)
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace testsupport

@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "ioerror.h"
-
-namespace gametest {
+namespace testsupport {
 namespace {
 
 const std::string ANNOUNCEMENT =
@@ -151,16 +149,10 @@ TEST_P(AddInvalid, AppendsTheSelectedEntryInReviewMode)
     game.reviewmode = c.reviewmode;
 
     for (int i = 0; i < c.times; ++i) {
-        if (c.raises) {
-            try {
-                game.AddInvalid1Click();
-                ADD_FAILURE() << "missing dictionary must raise";
-            } catch (const wordfiles::IOError& error) {
-                EXPECT_STREQ(error.what(), "File not found");
-            }
-        } else {
+        if (c.raises)
+            EXPECT_EQ(failure([&] { game.AddInvalid1Click(); }), "2 File not found");
+        else
             game.AddInvalid1Click();
-        }
     }
 
     EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), c.fileAfter);
@@ -203,4 +195,4 @@ TEST_F(GameTest, AfterAStartAddInvalidWaitsForReviewAgain)
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include "announcer.h"
 
-namespace gametest {
+namespace testsupport {
 namespace {
 
 class RecordingAnnouncer : public speech::Announcer {
@@ -38,9 +38,9 @@ protected:
             game.Timer1Timer();
     }
 
-    testsupport::GameFolder dir;
-    testsupport::PlainBoard board;
-    testsupport::RecordingVoice voice;
+    GameFolder dir;
+    PlainBoard board;
+    RecordingVoice voice;
     RecordingAnnouncer reader;
     speech::Speaker speaker{voice, &reader};
     game::Game game{board, speaker, [] { return 12345u; }};
@@ -179,4 +179,4 @@ TEST_F(SpeechOff, AnEmptyTextIsAnnouncedAsTheVoiceWouldSayIt)
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace testsupport

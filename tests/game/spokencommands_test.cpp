@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace gametest {
+namespace testsupport {
 namespace {
 
 struct SpokenCommandCase {
@@ -111,4 +111,4 @@ TEST_F(GameTest, ToggleSpeechWithAFailingVoiceEndsWithSpeechOn)
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace testsupport

@@ -1,8 +1,6 @@
 #include "gamefixture.h"
 
-#include "ioerror.h"
-
-namespace gametest {
+namespace testsupport {
 namespace {
 
 using Items = std::vector<std::string>;
@@ -114,13 +112,7 @@ TEST_F(GameTest, MissingDictionaryRaisesAtEverySubmissionOfAFittingWord)
     game.initarrays();
     board.typed = "FREE";
     for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            game.Button3Click();
-            ADD_FAILURE() << "missing dictionary must raise";
-        } catch (const wordfiles::IOError& error) {
-            EXPECT_EQ(error.code(), 2);
-            EXPECT_STREQ(error.what(), "File not found");
-        }
+        EXPECT_EQ(failure([&] { game.Button3Click(); }), "2 File not found");
         EXPECT_EQ(board.typed, "FREE");
         EXPECT_TRUE(board.valid.empty());
         EXPECT_TRUE(board.invalid.empty());
@@ -145,4 +137,4 @@ TEST_F(GameTest, TheSameWordIsScoredOnce)
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace testsupport

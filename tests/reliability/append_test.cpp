@@ -1,3 +1,5 @@
+#include "childprocess.h"
+#include "failure.h"
 #include "wordfilestest.h"
 #include "wordfiles.h"
 
@@ -10,17 +12,13 @@
 #include <string>
 #include <vector>
 
-namespace reliability {
+namespace testsupport {
 namespace {
 
 using wordfiles::DICTIONARY_FILE;
 using wordfiles::IOError;
-using wordfiles::test::failure;
-using wordfiles::test::inChild;
-using wordfiles::test::readFile;
-using wordfiles::test::writeFile;
 
-using AppendFaultTest = wordfiles::test::WordFilesTest;
+using AppendFaultTest = WordFilesTest;
 
 // A real EFBIG at every byte of the new line: the file size limit stops the write there. The
 // dictionary keeps what it had before the line (after the cut), and nothing is announced.
@@ -187,4 +185,4 @@ TEST_F(AppendFaultTest, TwoGamesAppendingAtOnce)
 }
 
 }  // namespace
-}  // namespace reliability
+}  // namespace testsupport

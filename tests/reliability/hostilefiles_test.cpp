@@ -1,4 +1,6 @@
 #include "memory.h"
+#include "childprocess.h"
+#include "failure.h"
 #include "wordfilestest.h"
 #include "wordfiles.h"
 
@@ -12,14 +14,12 @@
 #include <random>
 #include <string>
 
-namespace reliability {
+namespace testsupport {
 namespace {
 
 using wordfiles::CANDIDATE_LINES;
 using wordfiles::CANDIDATES_FILE;
 using wordfiles::DICTIONARY_FILE;
-using wordfiles::test::readFile;
-using wordfiles::test::writeFile;
 
 // A generator whose first candidate draw satisfies wanted.
 template <typename Wanted>
@@ -78,7 +78,7 @@ std::string upperCased(std::string text)
     return text;
 }
 
-using HostileFileTest = wordfiles::test::WordFilesTest;
+using HostileFileTest = WordFilesTest;
 
 TEST_F(HostileFileTest, WhatThePlayerGets)
 {
@@ -149,9 +149,9 @@ TEST_F(HostileFileTest, NamedPipeOfThatName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(::mkfifo(c.file, 0644), 0);
-        const std::string result = wordfiles::test::inChild([&] {
+        const std::string result = inChild([&] {
             ::alarm(10);
-            return wordfiles::test::failure(c.run);
+            return failure(c.run);
         });
         EXPECT_EQ(result, "5 File access denied");
         std::filesystem::remove(c.file);
@@ -197,7 +197,7 @@ std::string fillerBlock()
 // the end without keeping more than their line.
 TEST_F(HostileFileTest, TwoHundredMegabytes)
 {
-    const std::string head = testsupport::candidateLines([](int i) { return "CANDIDATE" + std::to_string(i); });
+    const std::string head = candidateLines([](int i) { return "CANDIDATE" + std::to_string(i); });
     writeLarge(DICTIONARY_FILE, head, fillerBlock(), 200, "tiger\r\n");
     std::filesystem::create_hard_link(DICTIONARY_FILE, CANDIDATES_FILE);
     const auto size = std::filesystem::file_size(DICTIONARY_FILE);
@@ -254,4 +254,4 @@ TEST_F(HostileFileTest, LineOfFiftyMegabytes)
 }
 
 }  // namespace
-}  // namespace reliability
+}  // namespace testsupport

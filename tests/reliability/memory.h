@@ -1,13 +1,13 @@
 #pragma once
 
+#include "childprocess.h"
 #include "processmemory.h"
-#include "wordfilestest.h"
 
 #include <limits>
 #include <sstream>
 #include <string>
 
-namespace reliability {
+namespace testsupport {
 
 struct Measured {
     std::string result;
@@ -18,13 +18,13 @@ struct Measured {
 template <typename Action>
 Measured measured(Action&& action)
 {
-    const std::string out = wordfiles::test::inChild([&]() -> std::string {
-        if (!testsupport::resetPeakResident()) {
+    const std::string out = inChild([&]() -> std::string {
+        if (!resetPeakResident()) {
             return "cannot reset the peak";
         }
-        const long before = testsupport::peakResidentKiB();
+        const long before = peakResidentKiB();
         std::string result = action();
-        return std::to_string(testsupport::peakResidentKiB() - before) + " " + result;
+        return std::to_string(peakResidentKiB() - before) + " " + result;
     });
     std::istringstream in(out);
     long growth = 0;
@@ -37,4 +37,4 @@ Measured measured(Action&& action)
     return m;
 }
 
-}  // namespace reliability
+}  // namespace testsupport

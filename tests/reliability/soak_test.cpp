@@ -1,3 +1,4 @@
+#include "failure.h"
 #include "game.h"
 #include "memory.h"
 #include "plainboard.h"
@@ -23,11 +24,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <string>
 #include <vector>
 
-namespace reliability {
+namespace testsupport {
 namespace {
-
-using wordfiles::test::readFile;
-using wordfiles::test::writeFile;
 
 const std::vector<std::string> CANDIDATES = {"PLANETOIDS", "TRIANGULAR", "HANDSOMELY"};
 const std::vector<std::string> WORDS = {
@@ -46,7 +44,7 @@ long heldKiB()
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    return testsupport::residentKiB();
+    return residentKiB();
 #endif
 }
 
@@ -95,19 +93,7 @@ private:
     int fd_;
 };
 
-// The code and message a failed handler shows, or "no error".
-template <typename Handler>
-std::string shown(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const wordfiles::IOError& error) {
-        return std::to_string(error.code()) + " " + error.what();
-    }
-    return "no error";
-}
-
-using SoakTest = wordfiles::test::WordFilesTest;
+using SoakTest = WordFilesTest;
 
 // A thousand whole games on the rules with a simulated clock, random submissions and review
 // appends on real files, some of them while another program holds the dictionary: each of those
@@ -115,14 +101,13 @@ using SoakTest = wordfiles::test::WordFilesTest;
 // not grow, and the dictionary ends as its first text plus exactly the lines the reviews added.
 TEST_F(SoakTest, ThousandGames)
 {
-    writeFile(wordfiles::CANDIDATES_FILE, testsupport::candidateLines([](int i) {
-                  return CANDIDATES[static_cast<std::size_t>(i) % CANDIDATES.size()];
-              }));
-    const std::string original = testsupport::crlfLines(WORDS);
+    writeFile(wordfiles::CANDIDATES_FILE,
+              candidateLines([](int i) { return CANDIDATES[static_cast<std::size_t>(i) % CANDIDATES.size()]; }));
+    const std::string original = crlfText(WORDS);
     writeFile(wordfiles::DICTIONARY_FILE, original);
 
-    testsupport::PlainBoard board;
-    testsupport::RecordingVoice voice;
+    PlainBoard board;
+    RecordingVoice voice;
     speech::Speaker speaker{voice};
     std::uint32_t seed = 0;
     game::Game game{board, speaker, [&seed] { return ++seed; }};
@@ -146,8 +131,8 @@ TEST_F(SoakTest, ThousandGames)
                 const std::size_t listed = board.valid.size() + board.invalid.size();
                 if (random() % 40 == 0) {
                     HeldByAnotherWriter writer;
-                    const std::string result = shown([&] { game.Button3Click(); });
-                    if (result != "no error") {
+                    const std::string result = failure([&] { game.Button3Click(); });
+                    if (result != NO_ERROR) {
                         ++faults;
                         ASSERT_EQ(result, "32 I/O error 32");
                         ASSERT_EQ(board.typed, board.upper(word)) << "the failed word stays in the field";
@@ -177,7 +162,7 @@ TEST_F(SoakTest, ThousandGames)
             if (random() % 5 == 0) {
                 HeldByAnotherWriter writer;
                 const std::size_t spoken = voice.heard.size();
-                ASSERT_EQ(shown([&] { game.AddInvalid1Click(); }), "32 I/O error 32");
+                ASSERT_EQ(failure([&] { game.AddInvalid1Click(); }), "32 I/O error 32");
                 ASSERT_EQ(voice.heard.size(), spoken) << "announced a word that was not added";
                 ++faults;
             } else {
@@ -207,4 +192,4 @@ TEST_F(SoakTest, ThousandGames)
 }
 
 }  // namespace
-}  // namespace reliability
+}  // namespace testsupport

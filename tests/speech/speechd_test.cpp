@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "failure.h"
 #include "speaker.h"
 #include "speechdvoice.h"
 
@@ -210,12 +211,9 @@ TEST_F(Recorded, SpeakFailsWhileTheServiceIsDownAndWorksOnceItIsBack)
 
     ASSERT_EQ(run({ctl_, "stop"}), 0);
     // The write to the dead socket must come back as an error, not a SIGPIPE ending this process.
-    try {
-        speaker_.speak("while stopped");
-        ADD_FAILURE() << "speak reached a stopped service";
-    } catch (const VoiceError& error) {
-        EXPECT_NE(std::string(error.what()), "");
-    }
+    const std::string stopped = testsupport::failure<VoiceError>([this] { speaker_.speak("while stopped"); });
+    EXPECT_NE(stopped, testsupport::NO_ERROR) << "speak reached a stopped service";
+    EXPECT_NE(stopped, "");
     EXPECT_FALSE(sigpipeBlocked());
     EXPECT_FALSE(sigpipePending());
     speaker_.quietnow();
@@ -309,13 +307,9 @@ protected:
 
     static std::string failureOf(Speaker& speaker)
     {
-        try {
-            speaker.speak("anything");
-        } catch (const VoiceError& error) {
-            return error.what();
-        }
-        ADD_FAILURE() << "speak did not fail";
-        return {};
+        const std::string text = testsupport::failure<VoiceError>([&] { speaker.speak("anything"); });
+        EXPECT_NE(text, testsupport::NO_ERROR) << "speak did not fail";
+        return text == testsupport::NO_ERROR ? std::string() : text;
     }
 
     fs::path folder_;

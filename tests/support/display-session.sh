@@ -6,6 +6,7 @@
 # recording speech session writes its texts). Keeps the processes it starts in pids.
 
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$support/common.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorvane-test.XXXXXX")
 record="$work/spoken.txt"
 pids=()
@@ -48,24 +49,15 @@ fail() {
 }
 
 # A game folder whose every drawable candidate line is WORD, so that every game shows it, and
-# whose dictionary holds the given bytes. The number of lines is the sources' own constant.
+# whose dictionary holds the given bytes. The number of lines, ZORVANE_CANDIDATE_LINES, comes from
+# the build (tests/CMakeLists.txt gives it to every test, bench/run to its scripts).
 #   write_game_folder FOLDER WORD DICTIONARY_BYTES
 write_game_folder() {
-    local folder=$1 word=$2 dictionary=$3 lines i
-    lines=$(sed -n 's/.*CANDIDATE_LINES = \([0-9][0-9]*\);.*/\1/p' "$support/../../src/wordfiles/wordfiles.h")
-    [[ -n $lines ]] || fail "no CANDIDATE_LINES in src/wordfiles/wordfiles.h"
+    local folder=$1 word=$2 dictionary=$3 lines=${ZORVANE_CANDIDATE_LINES:-} i
+    [[ $lines =~ ^[0-9]+$ ]] || fail "ZORVANE_CANDIDATE_LINES is not set to the candidate file's length"
     mkdir -p "$folder"
     for ((i = 0; i < lines; i++)); do printf '%s\r\n' "$word"; done >"$folder/candidates.txt"
     printf '%s' "$dictionary" >"$folder/wordlist.txt"
-}
-
-# Waits, up to a bound, until the command succeeds.
-poll() {
-    local tries=200
-    until "$@" >/dev/null 2>&1; do
-        ((--tries > 0)) || return 1
-        sleep 0.1
-    done
 }
 
 # Xvfb on a free display, with openbox: without a window manager no window is ever activated.

@@ -20,7 +20,10 @@ inline Heard spelled(const std::string& word, const std::string& after)
     return letters;
 }
 
-// A voice that keeps what it is given, in order; "<purge>" marks each purge.
+// What a recording voice keeps for each purge.
+inline constexpr const char* PURGE = "<purge>";
+
+// A voice that keeps what it is given, in order; PURGE marks each purge.
 class RecordingVoice : public speech::Voice {
 public:
     void queue(const std::string& utf8Text) override
@@ -36,7 +39,6 @@ public:
         heard.push_back(PURGE);
     }
 
-    static constexpr const char* PURGE = "<purge>";
     std::vector<std::string> heard;
     std::optional<std::string> failure;  // when set, every call raises it
 };

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "failure.h"
 #include "gamefolder.h"
 #include "ownrate.h"
 
@@ -69,12 +70,8 @@ TEST(OwnRate, AFailedWriteSaysSoAndKeepsTheOldFile)
     testsupport::GameFolder folder;
     writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 20);
     std::filesystem::create_directory(std::string(voiceprefs::OWN_SETTINGS_FILE) + ".new");
-    try {
-        writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 30);
-        ADD_FAILURE() << "the write did not fail";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot save the game's voice settings zorvane-voice.conf");
-    }
+    EXPECT_EQ(testsupport::failure<std::runtime_error>([] { writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 30); }),
+              "Cannot save the game's voice settings zorvane-voice.conf");
     EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), 20);
 }
 

@@ -272,7 +272,7 @@ private slots:
             // From the entry field, moving into the list silences the voice first.
             QTest::addRow("%sCtrl+R", where)
                 << fromList << int(Qt::Key_R) << ctrl
-                << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::RecordingVoice::PURGE, REVIEW_TEXT});
+                << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::PURGE, REVIEW_TEXT});
             // Review mode is off, so Add Invalid does nothing.
             QTest::addRow("%sCtrl+I", where) << fromList << int(Qt::Key_I) << ctrl << Heard{};
             Heard start{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"};
@@ -303,7 +303,7 @@ private slots:
             window_->ListBox2->setFocus();
             window_->ListBox2->setCurrentRow(0);
             heard().clear();
-            const Heard entry{testsupport::RecordingVoice::PURGE, "ORDY"};
+            const Heard entry{testsupport::PURGE, "ORDY"};
             if (modifiers != 0)
                 expected.insert(expected.begin(), entry.begin(), entry.end());
             QTest::keyPress(window_->ListBox2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
-        QCOMPARE(heard(), Heard{testsupport::RecordingVoice::PURGE});
+        QCOMPARE(heard(), Heard{testsupport::PURGE});
     }
 
     void tabGoesToEntry()
@@ -516,7 +516,7 @@ private slots:
         const QList<QListWidgetItem*> items = window_->ListBox2->selectedItems();
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.front()->text(), selected);
-        QCOMPARE(heard(), Heard({testsupport::RecordingVoice::PURGE, selected.toStdString()}));
+        QCOMPARE(heard(), Heard({testsupport::PURGE, selected.toStdString()}));
     }
 
     // A screen reader reads the clock as a label with the time left in words, not as a progress bar,
@@ -571,7 +571,7 @@ private slots:
         const Heard none;
         press(Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), window_->ListBox2);
-        QCOMPARE(heard(), Heard({testsupport::RecordingVoice::PURGE, REVIEW_TEXT}));
+        QCOMPARE(heard(), Heard({testsupport::PURGE, REVIEW_TEXT}));
         QVERIFY(window_->StatusBar1->currentMessage().startsWith("Review mode has been entered. To add a word"));
         heard().clear();
 
@@ -580,7 +580,7 @@ private slots:
             bool press;
             Heard expected;
         };
-        const Heard purge{testsupport::RecordingVoice::PURGE};
+        const Heard purge{testsupport::PURGE};
         const std::vector<Step> steps{
             {Qt::Key_Down, true, none}, {Qt::Key_Down, false, {purge[0], "ORDY"}},
             {Qt::Key_Down, true, none}, {Qt::Key_Down, false, {purge[0], "CART"}},

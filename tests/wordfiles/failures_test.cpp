@@ -1,5 +1,7 @@
 #include "wordfiles.h"
 
+#include "childprocess.h"
+#include "failure.h"
 #include "wordfilestest.h"
 
 #include <sys/file.h>
@@ -12,8 +14,10 @@
 #include <random>
 #include <string>
 
-namespace wordfiles::test {
+namespace wordfiles {
 namespace {
+
+using namespace testsupport;
 
 // The three operations, each reporting how it failed; pick also whether it drew.
 struct Operation {
@@ -73,7 +77,7 @@ TEST_F(FailureTest, LockedByAnother)
         {"writer", LOCK_EX, operations[1], "32 I/O error 32"},
         {"writer", LOCK_EX, operations[2], "32 I/O error 32"},
         {"reader", LOCK_SH, operations[0], "no error, drew"},
-        {"reader", LOCK_SH, operations[1], "no error"},
+        {"reader", LOCK_SH, operations[1], NO_ERROR},
         {"reader", LOCK_SH, operations[2], "32 I/O error 32"},
     };
     for (const auto& c : cases) {
@@ -151,4 +155,4 @@ TEST_F(FailureTest, FullDisk)
 }
 
 }  // namespace
-}  // namespace wordfiles::test
+}  // namespace wordfiles

@@ -8,8 +8,10 @@
 
 #include <random>
 
-namespace wordfiles::test {
+namespace wordfiles {
 namespace {
+
+using namespace testsupport;
 
 constexpr std::size_t CHUNK = LineMatcher::CHUNK;
 constexpr const char* DICTIONARY_FILE_NAME = "wordlist.txt";
@@ -167,4 +169,4 @@ TEST_F(LineMatcherTest, HandlesOnlyWordsItCanFind)
 }
 
 }  // namespace
-}  // namespace wordfiles::test
+}  // namespace wordfiles

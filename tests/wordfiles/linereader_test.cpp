@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace wordfiles::test {
+namespace wordfiles {
 namespace {
+
+using namespace testsupport;
 
 using Lines = std::vector<std::string>;
 
@@ -72,4 +74,4 @@ TEST_F(LineReaderTest, ReadsEveryCase)
 }
 
 }  // namespace
-}  // namespace wordfiles::test
+}  // namespace wordfiles

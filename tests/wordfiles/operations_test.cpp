@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
-namespace wordfiles::test {
+namespace wordfiles {
 namespace {
+
+using namespace testsupport;
 
 int drawFrom(std::mt19937::result_type seed)
 {
@@ -29,7 +31,6 @@ std::mt19937::result_type seedDrawing(Wanted wanted)
     return seed;
 }
 
-using testsupport::crlfLines;
 
 using PickTest = WordFilesTest;
 
@@ -52,14 +53,14 @@ TEST_F(PickTest, SetsTheDrawnLineOrKeepsTheWord)
         std::function<bool(int)> draw;
         std::vector<std::string> lines;  // what line r must give; beyond it the word stays
     } cases[] = {
-        {"10 lines, first", crlfLines(ten), is(0), ten},
-        {"10 lines, empty line", crlfLines(ten), is(3), ten},
-        {"10 lines, last", crlfLines(ten), is(9), ten},
-        {"10 lines, past the end", crlfLines(ten), atLeast(10), ten},
-        {"9033 lines, first", crlfLines(full), is(0), full},
-        {"9033 lines, last", crlfLines(full), is(CANDIDATE_LINES - 1), full},
-        {"9033 lines, any draw", crlfLines(full), atLeast(0), full},
-        {"9033 lines, middle", crlfLines(full), is(4711), full},
+        {"10 lines, first", crlfText(ten), is(0), ten},
+        {"10 lines, empty line", crlfText(ten), is(3), ten},
+        {"10 lines, last", crlfText(ten), is(9), ten},
+        {"10 lines, past the end", crlfText(ten), atLeast(10), ten},
+        {"9033 lines, first", crlfText(full), is(0), full},
+        {"9033 lines, last", crlfText(full), is(CANDIDATE_LINES - 1), full},
+        {"9033 lines, any draw", crlfText(full), atLeast(0), full},
+        {"9033 lines, middle", crlfText(full), is(4711), full},
         {"LF only, draw 0", lfOnly, is(0), {lfOnly}},
         {"LF only, draw 1", lfOnly, is(1), {lfOnly}},
     };
@@ -190,4 +191,4 @@ TEST_F(AppendTest, CutsAndAppends)
 }
 
 }  // namespace
-}  // namespace wordfiles::test
+}  // namespace wordfiles
