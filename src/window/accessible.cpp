@@ -2,8 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QProgressBar>
 
+#include "clockbar.h"
 #include "game.h"
+
+namespace window {
 
 namespace {
 
@@ -40,71 +44,14 @@ private:
     const QProgressBar* bar() const { return static_cast<const QProgressBar*>(widget()); }
 };
 
-QAccessibleInterface* clockAccessible(const QString& className, QObject* object)
+}  // namespace
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ClockBar") && object != nullptr && object->isWidgetType())
+    if (className == QLatin1String(ClockBar::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType())
         return new ClockAccessible(static_cast<QProgressBar*>(object));
     return nullptr;
 }
 
-}  // namespace
-
-ClockBar::ClockBar(QWidget* parent) : QProgressBar(parent)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(clockAccessible);
-        return true;
-    }();
-    (void)installed;
-    // Its name carries the time, so a screen reader that keeps names learns each new one.
-    connect(this, &QProgressBar::valueChanged, this, [this] {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    });
-}
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
-namespace {
-
-class Announcements : public speech::Announcer {
-public:
-    explicit Announcements(QObject* source) : source_(source) {}
-
-    bool listening() const override { return QAccessible::isActive(); }
-
-    // Made on the next pass of the event loop, once the command that said it has changed the
-    // window: a screen reader ends a braille flash when the focused control changes (the entry
-    // field cleared after Add), so an announcement made before that would vanish at once.
-    // Queued calls keep their order, so the texts still come in the order they were said.
-    void announce(const std::string& utf8Text) override
-    {
-        QMetaObject::invokeMethod(
-            source_,
-            [source = source_, text = QString::fromStdString(utf8Text)] {
-                QAccessibleAnnouncementEvent event(source, text);
-                QAccessible::updateAccessibility(&event);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    QObject* source_;
-};
-
-}  // namespace
-
-std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source)
-{
-    return std::make_unique<Announcements>(source);
-}
-
-#else
-
-// Before Qt 6.8 there is no announcement, and nothing else that a screen reader presents in turn.
-std::unique_ptr<speech::Announcer> screenReaderChannel(QObject*)
-{
-    return nullptr;
-}
-
-#endif
+}  // namespace window

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QProgressBar>
 #include <QString>
-#include <memory>
 
-#include "announcer.h"
+class QAccessibleInterface;
+class QObject;
 
-// The clock bar. It looks and counts as a progress bar, but a screen reader reads it as a label,
-// its name and the time left in words, and does not speak it as it changes.
-class ClockBar : public QProgressBar {
-    Q_OBJECT
-public:
-    explicit ClockBar(QWidget* parent);
-};
+namespace window {
 
-// The screen reader's announcements from source, where the toolkit has them; null where not.
-std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source);
+// What a screen reader reads of the window's own kinds of control, as a factory for
+// QAccessible::installFactory; null for every other object.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object);
+
+}  // namespace window

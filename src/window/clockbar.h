@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProgressBar>
+
+namespace window {
+
+// The clock bar. It looks and counts as a progress bar, but a screen reader reads it as a label,
+// its name and the time left in words, and does not speak it as it changes.
+class ClockBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ClockBar(QWidget* parent);
+};
+
+}  // namespace window
