@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
         QApplication application(argc, argv);
         auto owned = std::make_unique<bench::TimedVoice>();
         bench::TimedVoice& voice = *owned;
-        Tzorvania window(std::move(owned));
+        window::Tzorvania window(std::move(owned));
         window.show();
         if (!QTest::qWaitForWindowActive(&window) || !QTest::qWaitFor([&] { return !voice.heard.empty(); })) {
             throw std::runtime_error("the first game did not start");

@@ -19,7 +19,7 @@
 namespace {
 
 // Plain key events into the entry field, the way typing reaches it; Add is the Ctrl+A command.
-void typeAndAdd(Tzorvania& window, const std::string& word)
+void typeAndAdd(window::Tzorvania& window, const std::string& word)
 {
     for (char c : word) {
         const QString text(QChar::fromLatin1(c));
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     auto owned = std::make_unique<bench::TimedVoice>();
     bench::TimedVoice& voice = *owned;
-    Tzorvania window(std::move(owned));
+    window::Tzorvania window(std::move(owned));
     bool announced = false;
     voice.onQueue = [&](const bench::TimedVoice::Heard& heard) {
         if (announced) {

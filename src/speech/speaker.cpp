@@ -19,13 +19,13 @@ void Speaker::speak(const std::string& text, WhenOff whenOff)
     if (speechon)
         queueDirect(said);
     else if (whenOff == WhenOff::ScreenReader && toScreenReader())
-        screenReader_->announce(wintext::toUtf8(said));
+        announce(said);
 }
 
 void Speaker::speakAlways(const std::string& text)
 {
     if (toScreenReader())
-        screenReader_->announce(wintext::toUtf8(text));
+        announce(text);
     else
         queueDirect(text);
 }
@@ -37,6 +37,11 @@ void Speaker::quietnow() noexcept
     } catch (...) {
         // Silencing is best effort: a voice that cannot be reached is silent already.
     }
+}
+
+void Speaker::announce(const std::string& text)
+{
+    screenReader_->announce(wintext::toUtf8(text));
 }
 
 void Speaker::queueDirect(const std::string& text)

@@ -35,6 +35,7 @@ public:
 
 private:
     bool toScreenReader() const;
+    void announce(const std::string& text);
 
     Voice& voice_;
     Announcer* screenReader_;

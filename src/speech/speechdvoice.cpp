@@ -140,9 +140,7 @@ template <typename Request>
 void SpeechdVoice::send(Request request, const char* failure)
 {
     SigpipeGuard guard;
-    const bool kept = connection_ != nullptr;
-    if (!kept)
-        connect();
+    const bool kept = connectIfNeeded();
     if (request(connection_->handle))
         return;
     connection_.reset();
@@ -178,6 +176,14 @@ void SpeechdVoice::connect()
     }
 }
 
+bool SpeechdVoice::connectIfNeeded()
+{
+    if (connection_ != nullptr)
+        return true;
+    connect();
+    return false;
+}
+
 Prosody SpeechdVoice::wanted(const Connection& connection) const
 {
     // The player's settings for the game in speech-dispatcher win over the screen reader's.
@@ -203,7 +209,8 @@ void SpeechdVoice::setProsody(const Prosody& screenReader, std::optional<int> ow
 
 std::optional<int> SpeechdVoice::rate()
 {
-    send([](SPDConnection*) { return true; }, "Speech Dispatcher did not answer");
+    SigpipeGuard guard;
+    connectIfNeeded();
     return wanted(*connection_).rate;
 }
 

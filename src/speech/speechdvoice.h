@@ -30,6 +30,8 @@ private:
 
     // Opens connection_; raises the service's reason when it cannot.
     void connect();
+    // Opens connection_ unless one is kept; true when it was kept.
+    bool connectIfNeeded();
     // The rate, pitch and volume for a connection, every one of them set.
     Prosody wanted(const Connection& connection) const;
 

@@ -1,5 +1,6 @@
 #include "ownrate.h"
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
@@ -18,8 +19,12 @@ constexpr std::size_t LONGEST_LINE = 64;
 std::optional<int> readOwnRate(const std::filesystem::path& file)
 {
     std::ifstream in(file);
-    std::string line;
-    while (in && std::getline(in, line) && line.size() <= LONGEST_LINE) {
+    // Read into a bounded buffer: a longer line ends the reading, so a file of one endless line
+    // is no choice rather than a read of all of it.
+    std::array<char, LONGEST_LINE + 1> buffer{};
+    while (in.getline(buffer.data(), buffer.size())) {
+        const auto read = static_cast<std::size_t>(in.gcount());
+        std::string line(buffer.data(), in.eof() ? read : read - 1);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.starts_with(RATE_KEY))

@@ -19,15 +19,12 @@ PlayerVoice::PlayerVoice(speech::Voice& voice, Places places) : voice_(voice), p
     reload();
 }
 
-void PlayerVoice::reload() noexcept
+void PlayerVoice::reload()
 {
-    try {
-        screenReader_ = readOrcaVoice(places_.orcaFolder, places_.appName);
-        ownRate_ = readOwnRate(places_.ownFile);
-        voice_.setProsody(screenReader_, ownRate_);
-    } catch (...) {
-        // Settings are a comfort: whatever failed here, the game speaks on as the service has it.
-    }
+    // Neither reader raises for a file: what it cannot read or make sense of is no setting.
+    screenReader_ = readOrcaVoice(places_.orcaFolder, places_.appName);
+    ownRate_ = readOwnRate(places_.ownFile);
+    voice_.setProsody(screenReader_, ownRate_);
 }
 
 std::string PlayerVoice::faster()

@@ -23,9 +23,10 @@ public:
 
     PlayerVoice(speech::Voice& voice, Places places);
 
-    // Reads both settings again and hands them to the voice. Never fails: bad files are no
-    // settings, and a voice that cannot be reached now takes them when it connects.
-    void reload() noexcept;
+    // Reads both settings again and hands them to the voice. A file that cannot be read or makes
+    // no sense is no settings, never an error; a voice with no connection takes them when it
+    // connects, and a connection that refuses them is a voice error, which passes on.
+    void reload();
 
     // The rate keys. Each returns the text that confirms it, to be spoken at the new rate; voice
     // errors, and a settings file that cannot be written, pass on.

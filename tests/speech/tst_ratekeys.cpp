@@ -33,7 +33,7 @@ private:
     // The game as it starts: a window on the real voice in the same game folder each time.
     void startTheGame()
     {
-        window_ = std::make_unique<Tzorvania>(std::make_unique<speech::SpeechdVoice>());
+        window_ = std::make_unique<window::Tzorvania>(std::make_unique<speech::SpeechdVoice>());
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }

@@ -58,7 +58,7 @@ protected:
                     std::string_view dictionary)
     {
         writeWordFiles(shownWord, dictionary);
-        window_ = std::make_unique<Tzorvania>(std::move(voice));
+        window_ = std::make_unique<window::Tzorvania>(std::move(voice));
     }
 
     // The same on a voice that records what it is given, reached through voice_.
@@ -92,7 +92,7 @@ protected:
     }
 
     GameFolder folder_;
-    std::unique_ptr<Tzorvania> window_;
+    std::unique_ptr<window::Tzorvania> window_;
     RecordingVoice* voice_ = nullptr;
 };
 

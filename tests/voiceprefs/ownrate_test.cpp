@@ -48,6 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NoValue", "rate=\n", std::nullopt}, FileCase{"TrailingText", "rate=3x\n", std::nullopt},
         FileCase{"LeadingBlank", "rate= 3\n", std::nullopt}, FileCase{"Empty", "", std::nullopt},
         FileCase{"OtherKey", "speed=30\n", std::nullopt},
+        FileCase{"LongestLineBefore", "# --------------------------------------------------------------\nrate=7\n",
+                 7},
+        FileCase{"LongerLineBefore", "# ---------------------------------------------------------------\nrate=7\n",
+                 std::nullopt},
+        FileCase{"LongLineWithNoEnd",
+                 "rate=7 ---------------------------------------------------------------------", std::nullopt},
         FileCase{"Overflow", "rate=99999999999999999999\n", std::nullopt}),
     [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.name); });
 

@@ -684,7 +684,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(errorbox::applicationTitle(path), title);
+        QCOMPARE(window::errorbox::applicationTitle(path), title);
     }
 
     void errorBoxText_data()
@@ -705,7 +705,7 @@ private slots:
     {
         QFETCH(QByteArray, message);
         QFETCH(QByteArray, shown);
-        QCOMPARE(QByteArray::fromStdString(errorbox::boxText(message.toStdString())), shown);
+        QCOMPARE(QByteArray::fromStdString(window::errorbox::boxText(message.toStdString())), shown);
     }
 
     void quits_data()
@@ -770,7 +770,7 @@ private slots:
 
     void linkFonts()
     {
-        TURLLink link;
+        window::TURLLink link;
         link.setText("Link");
         QFont own = link.font();
         own.setPointSize(9);
@@ -779,14 +779,14 @@ private slots:
         focus.setPointSize(20);
         link.setFocusFont(focus);
         focus.setPointSize(30);
-        QCOMPARE(link.FocusFont().pointSize(), 20);
+        QCOMPARE(link.focusFont().pointSize(), 20);
         QStringList events;
-        link.OnMouseEnter = [&](TURLLink* sender) { events << (sender == &link ? "enter" : "?"); };
-        link.OnMouseLeave = [&](TURLLink* sender) { events << (sender == &link ? "leave" : "?"); };
+        link.onMouseEnter = [&](window::TURLLink* sender) { events << (sender == &link ? "enter" : "?"); };
+        link.onMouseLeave = [&](window::TURLLink* sender) { events << (sender == &link ? "leave" : "?"); };
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(&link, &enter);
         QCOMPARE(link.font().pointSize(), 20);
-        QCOMPARE(link.SavedFont().pointSize(), 9);
+        QCOMPARE(link.savedFont().pointSize(), 9);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&link, &leave);
         QCOMPARE(link.font().pointSize(), 9);

@@ -5,11 +5,9 @@
 #include <QWidget>
 #include <functional>
 
-// The window's own kinds of control; each hands its events to the window through a callback.
+namespace window {
 
-// True when the focus moves into a control, as opposed to coming back to it because the window
-// was activated again or a menu closed.
-bool focusEnters(Qt::FocusReason reason);
+// The window's own kinds of control; each hands its events to the window through a callback.
 
 // An edit field that upper-cases whatever is put or typed into it.
 class WordField : public QLineEdit {
@@ -62,3 +60,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+}  // namespace window

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace window {
+
 // A label that opens a web page when clicked, shown in its focus font while the pointer is over it.
 class TURLLink : public QLabel {
 public:
@@ -12,16 +14,16 @@ public:
 
     explicit TURLLink(QWidget* parent = nullptr);
 
-    const QFont& FocusFont() const { return focusFont_; }
+    const QFont& focusFont() const { return focusFont_; }
     // Copies the settings; later changes to the given font do not reach the label.
     void setFocusFont(const QFont& font) { focusFont_ = font; }
-    const QFont& SavedFont() const { return savedFont_; }
+    // The label's own font, held while the focus font is shown.
+    const QFont& savedFont() const { return savedFont_; }
 
-    const QString& Link() const { return link_; }
     void setLink(const QString& link) { link_ = link; }
 
-    Notify OnMouseEnter;
-    Notify OnMouseLeave;
+    Notify onMouseEnter;
+    Notify onMouseLeave;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -43,3 +45,5 @@ inline const QString MAKER_SITE = QStringLiteral("https://www.brevicor.com");
 inline const QString DOWNLOAD_PAGE = MAKER_SITE + QStringLiteral("/html/quorilex.html");
 inline const QString HOME_PAGE = MAKER_SITE + QStringLiteral("/");
 }  // namespace links
+
+}  // namespace window

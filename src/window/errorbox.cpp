@@ -6,7 +6,7 @@
 
 #include "wintext.h"
 
-namespace errorbox {
+namespace window::errorbox {
 
 QString applicationTitle(const QString& programPath)
 {
@@ -34,4 +34,4 @@ void show(QWidget* parent, const std::string& message)
     box.exec();
 }
 
-}  // namespace errorbox
+}  // namespace window::errorbox

@@ -7,12 +7,16 @@
 
 #include "wintext.h"
 
+namespace window {
+
+namespace {
+
+// True when the focus moves into a control, as opposed to coming back to it because the window
+// was activated again or a menu closed.
 bool focusEnters(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
-
-namespace {
 
 // Typing and pasting pass through here, so every way into the field upper-cases.
 class UpperCase : public QValidator {
@@ -126,3 +130,5 @@ void ClientArea::resizeEvent(QResizeEvent* event)
     if (onResize)
         onResize();
 }
+
+}  // namespace window

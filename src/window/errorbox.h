@@ -6,7 +6,7 @@
 class QWidget;
 
 // The application's report of an error that escaped a handler.
-namespace errorbox {
+namespace window::errorbox {
 
 // The program file's name without its folder, cut at its first ".", every character after the
 // first in lower case: "/opt/WORDGAME.EXE" gives "Wordgame".
@@ -19,4 +19,4 @@ std::string boxText(const std::string& message);
 // Shows the box (stop icon, one OK) captioned with the application title; returns when closed.
 void show(QWidget* parent, const std::string& message);
 
-}  // namespace errorbox
+}  // namespace window::errorbox

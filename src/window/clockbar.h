@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QProgressBar>
-#include <QString>
-#include <memory>
 
-#include "announcer.h"
+namespace window {
 
 // The clock bar. It looks and counts as a progress bar, but a screen reader reads it as a label,
 // its name and the time left in words, and does not speak it as it changes.
@@ -14,5 +12,4 @@ public:
     explicit ClockBar(QWidget* parent);
 };
 
-// The screen reader's announcements from source, where the toolkit has them; null where not.
-std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source);
+}  // namespace window

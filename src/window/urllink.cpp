@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+namespace window {
+
 TURLLink::TURLLink(QWidget* parent) : QLabel(parent), savedFont_(font())
 {
     setFocusPolicy(Qt::NoFocus);
@@ -22,16 +24,16 @@ void TURLLink::enterEvent(QEnterEvent* event)
     QLabel::enterEvent(event);
     savedFont_ = font();
     showFont(focusFont_);
-    if (OnMouseEnter)
-        OnMouseEnter(this);
+    if (onMouseEnter)
+        onMouseEnter(this);
 }
 
 void TURLLink::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
     showFont(savedFont_);
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+    if (onMouseLeave)
+        onMouseLeave(this);
 }
 
 void TURLLink::mousePressEvent(QMouseEvent* event)
@@ -47,3 +49,5 @@ void TURLLink::mouseReleaseEvent(QMouseEvent* event)
     if (!link_.isEmpty())
         QDesktopServices::openUrl(QUrl(link_));
 }
+
+}  // namespace window

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,16 +16,18 @@
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QStatusBar;
 class QTimer;
+
+namespace window {
+
 class ClientArea;
 class InvalidList;
-class QListWidget;
 class TURLLink;
 class WordField;
 
@@ -83,14 +86,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Every command, button, click, key and tick runs through here: handler (a callable, or one
+    // of the game's handlers) made into one whose escaping error ends in the error box.
     template <typename Handler>
-    void guarded(Handler&& handler);
+    auto guarded(Handler handler);
 
     void buildControls();
     void buildCommands();
     void placeFollowers();
-    QAction* command(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
-                     std::function<void()> handler);
+    // A menu item with its keys, the first of them shown in the menu.
+    template <typename Handler>
+    void command(QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& keys,
+                 Handler handler);
     QAction* commandFor(const QKeyEvent& key) const;
     QListWidget* list(game::WordList which) const;
     QLabel* count(game::WordList which) const;
@@ -112,3 +119,5 @@ private:
     bool activated_ = false;
     bool sized_ = false;
 };
+
+}  // namespace window

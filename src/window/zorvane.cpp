@@ -13,15 +13,19 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <limits>
+#include <type_traits>
 
-#include "accessible.h"
 #include "appicon.h"
+#include "clockbar.h"
 #include "controls.h"
 #include "errorbox.h"
 #include "orcavoice.h"
 #include "ownrate.h"
+#include "screenreader.h"
 #include "urllink.h"
 #include "wintext.h"
+
+namespace window {
 
 namespace {
 
@@ -116,13 +120,18 @@ Tzorvania::~Tzorvania()
 }
 
 template <typename Handler>
-void Tzorvania::guarded(Handler&& handler)
+auto Tzorvania::guarded(Handler handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        errorbox::show(this, error.what());
-    }
+    return [this, handler] {
+        try {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (game_.*handler)();
+            else
+                handler();
+        } catch (const std::exception& error) {
+            errorbox::show(this, error.what());
+        }
+    };
 }
 
 void Tzorvania::buildControls()
@@ -187,18 +196,18 @@ void Tzorvania::buildControls()
     blackField(input_word, 37);
     input_word->setFocusPolicy(Qt::StrongFocus);
 
-    const auto button = [&](QPushButton*& b, const char* name, const char* caption, int top, auto handler) {
+    const auto button = [&](QPushButton*& b, const char* name, const char* caption, int top, auto clicked) {
         b = new QPushButton(QString::fromLatin1(caption), client);
         place(b, name, caption, 66, top, 227, 49);
         b->setFont(makeFont("Courier New", 24));
         // A click focuses it, as a button does; Tab skips it, back to the entry field.
         b->setFocusPolicy(Qt::ClickFocus);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+        connect(b, &QPushButton::clicked, this, clicked);
     };
-    button(Button3, "Button3", "ctrl A: Add", 180, [this] { game_.Button3Click(); });
-    button(Button1, "Button1", "ctrl F1: Start", 237, [this] { startGame(); });
-    button(Button2, "Button2", "ctrl Q: Quit", 296, [this] { close(); });
+    button(Button3, "Button3", "ctrl A: Add", 180, guarded(&game::Game::Button3Click));
+    button(Button1, "Button1", "ctrl F1: Start", 237, guarded([this] { startGame(); }));
+    button(Button2, "Button2", "ctrl Q: Quit", 296, guarded([this] { close(); }));
 
     // The status bar lays itself out as it is made, so it is made before the client's font is set.
     StatusBar1 = new QStatusBar(client);
@@ -242,13 +251,13 @@ void Tzorvania::buildControls()
     colour(ListBox1, QPalette::Text, Qt::black);
     colour(ListBox2, QPalette::Base, QColor(250, 211, 213));
     colour(ListBox2, QPalette::Text, QColor(255, 0, 0));
-    ListBox2->onEnter = [this] { guarded([this] { game_.ListBox2Enter(); }); };
-    ListBox2->onKeyDown = [this] { guarded([this] { game_.ListBox2KeyDown(); }); };
-    ListBox2->onKeyUp = [this] { guarded([this] { game_.ListBox2KeyUp(); }); };
+    ListBox2->onEnter = guarded(&game::Game::ListBox2Enter);
+    ListBox2->onKeyDown = guarded(&game::Game::ListBox2KeyDown);
+    ListBox2->onKeyUp = guarded(&game::Game::ListBox2KeyUp);
 
     StatusBar1->raise();  // the last of the client's children, where it always was
 
-    client->onClick = [this] { guarded([this] { game_.Button3Click(); }); };
+    client->onClick = guarded(&game::Game::Button3Click);
     client->onResize = [this] { placeFollowers(); };
 
     Timer1 = new QTimer(this);
@@ -257,22 +266,20 @@ void Tzorvania::buildControls()
     Timer1->setTimerType(Qt::PreciseTimer);
     // Queued: a QTimer does not fire again while its own timeout is being delivered, so a box
     // opened by a tick would stop the clock. Run from the queue, the tick's box lets it go on.
-    connect(
-        Timer1, &QTimer::timeout, this, [this] { guarded([this] { game_.Timer1Timer(); }); },
-        Qt::QueuedConnection);
+    connect(Timer1, &QTimer::timeout, this, guarded(&game::Game::Timer1Timer), Qt::QueuedConnection);
 }
 
-QAction* Tzorvania::command(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
-                            std::function<void()> handler)
+template <typename Handler>
+void Tzorvania::command(QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& keys,
+                        Handler handler)
 {
     auto* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
+    action->setShortcuts(keys);
     // The window's key filter dispatches the keys; the menu only shows them.
     action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { guarded(handler); });
+    connect(action, &QAction::triggered, this, guarded(std::move(handler)));
     commands_.push_back(action);
-    return action;
 }
 
 void Tzorvania::buildCommands()
@@ -281,45 +288,43 @@ void Tzorvania::buildCommands()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
     using game::Game;
-    const auto run = [this](void (Game::*handler)()) { return [this, handler] { (game_.*handler)(); }; };
 
     // Add1 and Word1 are the menus' designer names; each command keeps its own (Add2 is Add).
     controlsMenu_ = MainMenu1->addMenu(QStringLiteral("Controls"));
     controlsMenu_->setObjectName(QStringLiteral("Add1"));
-    command(controlsMenu_, "Add2", "Add", Qt::CTRL | Qt::Key_A, run(&Game::Button3Click));
-    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", Qt::CTRL | Qt::Key_S, run(&Game::ToggleSpeech1Click));
-    command(controlsMenu_, "ReviewInvalids1", "Review Invalids", Qt::CTRL | Qt::Key_R,
-            run(&Game::ReviewInvalids1Click));
-    command(controlsMenu_, "AddInvalid1", "Add Invalid", Qt::CTRL | Qt::Key_I, run(&Game::AddInvalid1Click));
-    command(controlsMenu_, "StartGame1", "Start Game", Qt::CTRL | Qt::Key_F1, [this] { startGame(); });
-    command(controlsMenu_, "QuitGame1", "Quit Game", Qt::CTRL | Qt::Key_Q,
+    command(controlsMenu_, "Add2", "Add", {Qt::CTRL | Qt::Key_A}, &Game::Button3Click);
+    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", {Qt::CTRL | Qt::Key_S}, &Game::ToggleSpeech1Click);
+    command(controlsMenu_, "ReviewInvalids1", "Review Invalids", {Qt::CTRL | Qt::Key_R},
+            &Game::ReviewInvalids1Click);
+    command(controlsMenu_, "AddInvalid1", "Add Invalid", {Qt::CTRL | Qt::Key_I}, &Game::AddInvalid1Click);
+    command(controlsMenu_, "StartGame1", "Start Game", {Qt::CTRL | Qt::Key_F1}, [this] { startGame(); });
+    command(controlsMenu_, "QuitGame1", "Quit Game", {Qt::CTRL | Qt::Key_Q},
             // exit() rather than quit(): quit() would close the window first.
             [] { QCoreApplication::exit(0); });
 
     wordMenu_ = MainMenu1->addMenu(QStringLiteral("Word"));
     wordMenu_->setObjectName(QStringLiteral("Word1"));
-    command(wordMenu_, "SpellWord1", "Spell Word", Qt::CTRL | Qt::Key_X, run(&Game::SpellWord1Click));
-    command(wordMenu_, "SpeakWord1", "Speak Word", Qt::CTRL | Qt::Key_W, run(&Game::SpeakWord1Click));
+    command(wordMenu_, "SpellWord1", "Spell Word", {Qt::CTRL | Qt::Key_X}, &Game::SpellWord1Click);
+    command(wordMenu_, "SpeakWord1", "Speak Word", {Qt::CTRL | Qt::Key_W}, &Game::SpeakWord1Click);
     for (int n = 1; n <= game::POOL_SIZE; ++n) {
         // SpeakLetter11 .. SpeakLetter101
         const std::string name = "SpeakLetter" + std::to_string(n) + "1";
         const std::string caption = "Speak Letter " + std::to_string(n);
-        command(wordMenu_, name.c_str(), caption.c_str(), QKeySequence(Qt::Key(Qt::Key_F1 + n - 1)),
+        command(wordMenu_, name.c_str(), caption.c_str(), {Qt::Key(Qt::Key_F1 + n - 1)},
                 [this, n] { game_.SpeakLetterClick(n); });
     }
 
     // The rate keys, after the commands the game always had. Ctrl+= is Ctrl+Plus without Shift.
     using voiceprefs::PlayerVoice;
-    command(controlsMenu_, "SpeakFaster1", "Speak Faster", Qt::CTRL | Qt::Key_Plus, [this] {
-        changeRate(&PlayerVoice::faster);
-    })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    command(controlsMenu_, "SpeakSlower1", "Speak Slower", Qt::CTRL | Qt::Key_Minus,
+    command(controlsMenu_, "SpeakFaster1", "Speak Faster", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+            [this] { changeRate(&PlayerVoice::faster); });
+    command(controlsMenu_, "SpeakSlower1", "Speak Slower", {Qt::CTRL | Qt::Key_Minus},
             [this] { changeRate(&PlayerVoice::slower); });
-    command(controlsMenu_, "FollowScreenReader1", "Follow Screen Reader", Qt::CTRL | Qt::Key_0,
+    command(controlsMenu_, "FollowScreenReader1", "Follow Screen Reader", {Qt::CTRL | Qt::Key_0},
             [this] { changeRate(&PlayerVoice::followScreenReader); });
-    command(controlsMenu_, "TimeLeft1", "Time Left", Qt::CTRL | Qt::Key_T, run(&Game::TimeLeft1Click));
+    command(controlsMenu_, "TimeLeft1", "Time Left", {Qt::CTRL | Qt::Key_T}, &Game::TimeLeft1Click);
     // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
-    command(controlsMenu_, "ValidWords1", "Valid Words", Qt::CTRL | Qt::Key_L,
+    command(controlsMenu_, "ValidWords1", "Valid Words", {Qt::CTRL | Qt::Key_L},
             [this] { ListBox1->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -390,8 +395,7 @@ bool Tzorvania::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         // Queued so the game starts once the activation itself is through.
-        QMetaObject::invokeMethod(
-            this, [this] { guarded([this] { game_.FormActivate(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, guarded(&game::Game::FormActivate), Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
@@ -500,3 +504,5 @@ void Tzorvania::focusInvalidList()
 {
     ListBox2->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace window

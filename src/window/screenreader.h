@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "announcer.h"
+
+class QObject;
+
+namespace window {
+
+// The screen reader's announcements from source, where the toolkit has them; null where not.
+std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source);
+
+}  // namespace window
