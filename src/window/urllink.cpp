@@ -24,16 +24,16 @@ void TURLLink::enterEvent(QEnterEvent* event)
     QLabel::enterEvent(event);
     savedFont_ = font();
     showFont(focusFont_);
-    if (onMouseEnter)
-        onMouseEnter(this);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
 }
 
 void TURLLink::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
     showFont(savedFont_);
-    if (onMouseLeave)
-        onMouseLeave(this);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
 }
 
 void TURLLink::mousePressEvent(QMouseEvent* event)

@@ -14,16 +14,16 @@ public:
 
     explicit TURLLink(QWidget* parent = nullptr);
 
-    const QFont& focusFont() const { return focusFont_; }
+    const QFont& FocusFont() const { return focusFont_; }
     // Copies the settings; later changes to the given font do not reach the label.
     void setFocusFont(const QFont& font) { focusFont_ = font; }
     // The label's own font, held while the focus font is shown.
-    const QFont& savedFont() const { return savedFont_; }
+    const QFont& SavedFont() const { return savedFont_; }
 
     void setLink(const QString& link) { link_ = link; }
 
-    Notify onMouseEnter;
-    Notify onMouseLeave;
+    Notify OnMouseEnter;
+    Notify OnMouseLeave;
 
 protected:
     void enterEvent(QEnterEvent* event) override;

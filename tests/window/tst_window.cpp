@@ -779,14 +779,14 @@ private slots:
         focus.setPointSize(20);
         link.setFocusFont(focus);
         focus.setPointSize(30);
-        QCOMPARE(link.focusFont().pointSize(), 20);
+        QCOMPARE(link.FocusFont().pointSize(), 20);
         QStringList events;
-        link.onMouseEnter = [&](window::TURLLink* sender) { events << (sender == &link ? "enter" : "?"); };
-        link.onMouseLeave = [&](window::TURLLink* sender) { events << (sender == &link ? "leave" : "?"); };
+        link.OnMouseEnter = [&](window::TURLLink* sender) { events << (sender == &link ? "enter" : "?"); };
+        link.OnMouseLeave = [&](window::TURLLink* sender) { events << (sender == &link ? "leave" : "?"); };
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(&link, &enter);
         QCOMPARE(link.font().pointSize(), 20);
-        QCOMPARE(link.savedFont().pointSize(), 9);
+        QCOMPARE(link.SavedFont().pointSize(), 9);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&link, &leave);
         QCOMPARE(link.font().pointSize(), 9);
