@@ -68,8 +68,9 @@ private:
 // Qt's own accessible for the list, with the caption's label relation added.
 class LabelledList : public QAccessibleInterface {
 public:
-    LabelledList(QAccessibleInterface* own, QWidget* list) :
-        own_(own), ownId_(QAccessible::uniqueId(own)), captionId_(QAccessible::registerAccessibleInterface(new ListCaption(list)))
+    LabelledList(QAccessibleInterface* own, QWidget* list)
+        : own_(own), ownId_(QAccessible::uniqueId(own)),
+          captionId_(QAccessible::registerAccessibleInterface(new ListCaption(list)))
     {
     }
     LabelledList(const LabelledList&) = delete;
