@@ -128,8 +128,8 @@ QAccessibleInterface* labelledList(const QString& className, QObject* object)
     if (makingOwn || className != QLatin1String("QListWidget") || dynamic_cast<WordList*>(object) == nullptr)
         return nullptr;
     // Qt's own accessible, made by Qt's factory while this one stands aside. Qt's cache then holds
-    // both under the list: the labelled one, put in last, is what every later query finds (Qt 6.4
-    // replaces the entry, 6.8 returns the newest first), and it deletes Qt's own when it goes.
+    // both under the list: the labelled one, put in last, is what every later query finds (the
+    // desktop test reads its label on Qt 6.4 and 6.8), and it deletes Qt's own when it goes.
     makingOwn = true;
     QAccessibleInterface* own = QAccessible::queryAccessibleInterface(object);
     makingOwn = false;
