@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QValidator>
 
+#include "listaccessible.h"
 #include "wintext.h"
 
 namespace window {
@@ -64,6 +65,11 @@ void InvalidList::keyPressEvent(QKeyEvent* event)
     if (onKeyDown)
         onKeyDown();
     WordList::keyPressEvent(event);
+}
+
+WordList::WordList(QWidget* parent) : QListWidget(parent)
+{
+    installListLabels();
 }
 
 void WordList::keyPressEvent(QKeyEvent* event)

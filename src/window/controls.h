@@ -22,7 +22,7 @@ protected:
 // A list of words: with no entry selected, the arrow keys select the first one.
 class WordList : public QListWidget {
 public:
-    explicit WordList(QWidget* parent) : QListWidget(parent) {}
+    explicit WordList(QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

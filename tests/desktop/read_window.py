@@ -147,6 +147,15 @@ def check_tree(window):
     if not re.fullmatch(r"Time: 4 minutes [0-9]+ seconds left", clock.name):
         raise Failure("the clock reads %r" % clock.name)
 
+    # Orca 43 brailles a focused list by the object that labels it, never by the list's own name.
+    for name in ("Valid words", "Invalid words"):
+        labels = [relation.getTarget(i).name
+                  for relation in named(window, "list", name).getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for i in range(relation.getNTargets())]
+        if labels != [name]:
+            raise Failure("the list %r is labelled by %r" % (name, labels))
+
     menubar = [n for n in children(window) if role_of(n) == "menu bar"]
     if len(menubar) != 1:
         raise Failure("one menu bar expected, found %d" % len(menubar))
