@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to be a window: prints the moment of its first activation
 // (CLOCK_MONOTONIC nanoseconds) and ends.
 //   bench_bare         an empty main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Look-up of an absent word against grep and against a plain read of the same file.
 //   bench_lookup WORKDIR SHIPPED_WORDLIST PROBE
 // Writes its word files under WORKDIR (the caller removes it), then prints the figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One look-up as a whole process, to set against grep as a whole process:
 //   bench_probe lookup WORD   isdictionaryword(WORD) on ./wordlist.txt, prints 1 or 0
 //   bench_probe read          reads ./wordlist.txt whole, prints its size

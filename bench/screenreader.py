@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The timing rounds of bench/screenreader: real keys, real Orca, the recording speech service.
 
     screenreader.py PROGRAM QT_VERSION RECORD GAME_DIR

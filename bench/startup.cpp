@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and peak memory of the game's window against a bare Qt window, each a whole process
 // under the platform the environment names (bench/run: offscreen).
 //   bench_startup GAME_FOLDER BENCH_WINDOW BENCH_BARE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word typed and added in the real window: Qt Test key events into the entry field, then
 // Ctrl+A; the time from the Ctrl+A key press to the text handed to the voice.
 //   bench_submit FOLDER SHIPPED_CANDIDATES SHIPPED_WORDLIST

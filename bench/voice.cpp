@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a text handed over to its first sound on the PulseAudio null sink: the game's voice (its
 // speech-dispatcher connection already open, as in a game), spd-say and espeak-ng playing
 // straight into the sink. Runs inside tests/support/speechd-session --espeak:

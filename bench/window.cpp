@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window as the program builds it, with a voice that notes when it is handed a text.
 //   bench_window start         prints the moment of the first announcement and ends there
 //   bench_window game WORD...  after the first announcement types each WORD and adds it, then ends

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler settings of every build of the project, the fuzz build's own project included.
 include_guard(GLOBAL)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack for every package it makes. The source tarball is scripts/make-release's, made of
 # the tracked files alone: CPack's own (package_source) would pack the build folders with them.
 if(CPACK_INSTALLED_DIRECTORIES)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an installed game consists of, and its Debian package (scripts/make-package).
 include(GNUInstallDirs)
 set(ZORVANE_FULL_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Package lists shared by ./check and ./play.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libspeechd-dev libgl-dev)
 RUN_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation speech-dispatcher

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's icon as a PNG for the icon theme: makeicon SIZE FILE
 #include <QImage>
 #include <QString>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the game's window: every control's name and role, the focus at
 start, and the status line, the counts and the lists as the game changes them.
 

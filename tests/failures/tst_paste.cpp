@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text pasted into the entry field of the real window, through the clipboard and Ctrl+V.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window with the real voice while the speech service is missing, stops and comes back.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The append on any dictionary bytes with any word free of CR and LF: afterwards the file is
 // the old text cut at the first 26 among its last 128 bytes, then a CR LF when that text ends
 // inside a line, then exactly the new line; the announcement comes once the line is there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's chunked line reader against the byte-at-a-time reference, on any bytes:
 // the same lines in the same order, and with a length limit exactly the lines that fit.
 

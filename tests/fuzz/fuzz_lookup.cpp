@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look-up on any dictionary bytes and any word: found exactly when some line, read by the
 // reference rules and upper-cased a to z, equals the word.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech off: the texts the game would have said go to the screen reader instead.
 #include "gamefixture.h"
 

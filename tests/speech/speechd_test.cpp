@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real voice under the real Speaker, against a private speech-dispatcher started by
 // tests/support/speechd-session (see tests/speech/CMakeLists.txt for which suite runs where).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate keys in the real window with real key events, heard through a real speech-dispatcher
 // that records the rate each text reaches its output module with; the choice kept across a
 // restart of the game, and Orca's settings read again at Start.

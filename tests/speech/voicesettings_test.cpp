@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's voice settings as the real speech-dispatcher hands them to its output module: the
 // language and punctuation on every connection, and Orca's rate, pitch and volume from Orca's files.
 // Runs under tests/support/speechd-session --record (see tests/speech/CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Steps run in a forked child process, so that process-wide changes (user id, resource limits,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by every shell script of the tests (sourced): waiting with a bound, and a script's usage.
 
 # Waits until the command succeeds, trying every 0.05 s for up to SECONDS (default 20); fails
@@ -19,5 +20,5 @@ poll() {
 # Prints the comment at the top of the script (after its #! line) to standard error: its usage.
 #   print_usage SCRIPT
 print_usage() {
-    awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$1" >&2
+    awk 'NR > 1 && !/^#/ { exit } NR > 1 && !/SPDX-License-Identifier/ { sub(/^# ?/, ""); print }' "$1" >&2
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end and desktop tests (sourced): a scratch folder, processes that end with the test, a
 # virtual display with a window manager (Xvfb and openbox, or sway on Wayland), real keys for it,
 # and waiting for spoken texts.

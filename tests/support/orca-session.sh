@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the screen-reader tests (sourced after display-session.sh): the accessibility bus and a
 # real Orca beside the game, inside a D-Bus session and a recording speech session.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests that build the project as a distribution does (sourced after
 # display-session.sh): commands run in a packager's home in the scratch folder as an unprivileged
 # user without network (scripts/as-packager), and the release tarball unpacked there.

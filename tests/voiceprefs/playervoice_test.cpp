@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Start's reading of the voice settings lets through: files never, the voice always.
 #include <gtest/gtest.h>
 

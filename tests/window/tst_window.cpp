@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window under Qt Test: real key and mouse events, real word files, a recording voice.
 #include <QAccessible>
 #include <QAction>

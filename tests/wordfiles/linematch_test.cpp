@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look-up that searches chunks for the word must answer as the line reader does, for every
 // file: each of its kernels is set against a plain walk over the lines, on hostile bytes and
 // on the places where chunks meet.
