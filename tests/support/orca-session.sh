@@ -23,16 +23,14 @@ stop_services() {
 }
 trap 'status=$?; stop_services; (exit $status); cleanup' EXIT
 
-# On a loaded machine Orca takes its time to start.
-poll_long() { local i; for i in 1 2 3; do poll "$@" && return 0; done; return 1; }
-
+# On a loaded machine Orca takes its time to start, hence the minute.
 start_orca() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     services+=($!)
     orca_namespace
     env GSETTINGS_BACKEND=memory "$@" "${own_pids[@]}" orca --replace >"$work/orca.log" 2>&1 &
     services=("$!" "${services[@]}")
-    poll_long grep -qxF "Screen reader on." "$record" || fail "Orca did not start"
+    poll -t 60 grep -qxF "Screen reader on." "$record" || fail "Orca did not start"
     echo "Orca is on"
 }
 
@@ -66,7 +64,7 @@ start_game() {
     fi
     game=$!
     pids+=("$game")
-    poll_long grep -qxF "Y." "$record" || fail "the game did not announce its word"
+    poll -t 60 grep -qxF "Y." "$record" || fail "the game did not announce its word"
     started=$SECONDS
     # Orca reads the window and the focus once the game has begun: "Your word text".
     heard "Your word text\\.?"
