@@ -106,6 +106,14 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    bool running()
+    {
+        int status = 0;
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_)
+            pid_ = -1;
+        return pid_ > 0;
+    }
+
 private:
     pid_t pid_ = -1;
 };
@@ -355,20 +363,18 @@ constexpr int RATE = 16000;
 // gives samples only while the sink plays, and keeps giving silent ones for a while after.
 class SinkRecording {
 public:
-    explicit SinkRecording(const fs::path& file)
-        : file_(file),
-          parec_({"parec", "-d", "zorvane_sink.monitor", "--format=s16le", "--rate=" + std::to_string(RATE),
-                  "--channels=1", "--raw", "--latency-msec=20", "--process-time-msec=20"},
-                 file)
+    explicit SinkRecording(const fs::path& file) : file_(file)
     {
-        const fs::path listing = file.string() + ".outputs";
-        const bool connected = waitFor([&] {
-            return Child({"pactl", "list", "short", "source-outputs"}, listing).wait() == 0 &&
-                   fs::file_size(listing) > 0;
-        });
-        fs::remove(listing);
-        if (!connected)
-            throw std::runtime_error("parec did not connect to the sink");
+        for (int tries = 0; tries < CONNECT_TRIES; ++tries) {
+            parec_.emplace(std::vector<std::string>{"parec", "-d", "zorvane_sink.monitor", "--format=s16le",
+                                                    "--rate=" + std::to_string(RATE), "--channels=1", "--raw",
+                                                    "--latency-msec=20", "--process-time-msec=20"},
+                           file);
+            waitFor([&] { return recorded() || !parec_->running(); }, 20s);
+            if (recorded())
+                return;
+        }
+        throw std::runtime_error("parec got no sample of the sink");
     }
 
     std::vector<std::int16_t> samples() const
@@ -383,8 +389,20 @@ public:
     }
 
 private:
+    // A sound server on a loaded machine may time a new stream out before it runs ("Stream error:
+    // Timeout"): a recording that ends before its first sample is started again, this many times
+    // in all.
+    static constexpr int CONNECT_TRIES = 5;
+
+    bool recorded() const
+    {
+        std::error_code error;
+        const auto size = fs::file_size(file_, error);
+        return !error && size > 0;
+    }
+
     fs::path file_;
-    Child parec_;
+    std::optional<Child> parec_;
 };
 
 int peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
