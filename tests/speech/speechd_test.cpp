@@ -389,9 +389,9 @@ public:
     }
 
 private:
-    // A sound server on a loaded machine may time a new stream out before it runs ("Stream error:
-    // Timeout"): a recording that ends before its first sample is started again, this many times
-    // in all.
+    // A sound server on a loaded machine may leave a new stream waiting, and libpulse times it out
+    // only after 30 s ("Stream error: Timeout"): a recording that has given no sample within 20 s,
+    // or has ended before one, is started again, this many times in all.
     static constexpr int CONNECT_TRIES = 5;
 
     bool recorded() const
