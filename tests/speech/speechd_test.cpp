@@ -363,18 +363,16 @@ constexpr int RATE = 16000;
 // gives samples only while the sink plays, and keeps giving silent ones for a while after.
 class SinkRecording {
 public:
-    explicit SinkRecording(const fs::path& file) : file_(file)
+    explicit SinkRecording(const fs::path& file)
+        : file_(file),
+          parec_({"parec", "-d", "zorvane_sink.monitor", "--format=s16le", "--rate=" + std::to_string(RATE),
+                  "--channels=1", "--raw", "--latency-msec=20", "--process-time-msec=20"},
+                 file)
     {
-        for (int tries = 0; tries < CONNECT_TRIES; ++tries) {
-            parec_.emplace(std::vector<std::string>{"parec", "-d", "zorvane_sink.monitor", "--format=s16le",
-                                                    "--rate=" + std::to_string(RATE), "--channels=1", "--raw",
-                                                    "--latency-msec=20", "--process-time-msec=20"},
-                           file);
-            waitFor([&] { return recorded() || !parec_->running(); }, 20s);
-            if (recorded())
-                return;
-        }
-        throw std::runtime_error("parec got no sample of the sink");
+        // libpulse gives up on a stream the server never starts after 30 s.
+        waitFor([&] { return recorded() || !parec_.running(); }, 30s);
+        if (!recorded())
+            throw std::runtime_error("parec got no sample of the sink");
     }
 
     std::vector<std::int16_t> samples() const
@@ -389,11 +387,6 @@ public:
     }
 
 private:
-    // A sound server on a loaded machine may leave a new stream waiting, and libpulse times it out
-    // only after 30 s ("Stream error: Timeout"): a recording that has given no sample within 20 s,
-    // or has ended before one, is started again, this many times in all.
-    static constexpr int CONNECT_TRIES = 5;
-
     bool recorded() const
     {
         std::error_code error;
@@ -402,7 +395,7 @@ private:
     }
 
     fs::path file_;
-    std::optional<Child> parec_;
+    Child parec_;
 };
 
 int peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
