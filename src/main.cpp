@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "speechdvoice.h"
+#include "voiceworker.h"
 #include "zorvane.h"
 
 namespace {
@@ -59,7 +60,7 @@ int main(int argc, char* argv[])
     // The taskbar finds the menu entry's name and icon by the Wayland app id and the X11 class.
     QApplication::setApplicationName(QStringLiteral(ZORVANE_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
-    window::Tzorvania zorvania(std::make_unique<speech::SpeechdVoice>());
+    window::Tzorvania zorvania(std::make_unique<speech::VoiceWorker>(std::make_unique<speech::SpeechdVoice>()));
     zorvania.show();
     return QApplication::exec();
 }

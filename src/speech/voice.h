@@ -41,6 +41,9 @@ public:
     }
     // The rate texts go out at now, where the voice knows it.
     virtual std::optional<int> rate() { return std::nullopt; }
+    // Raises what went wrong after a call had returned: a failure that came late, or a call the
+    // service left unanswered. A voice that answers every call before returning has none.
+    virtual void raiseLateFailure() {}
 };
 
 }  // namespace speech

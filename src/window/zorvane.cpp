@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <chrono>
 #include <limits>
 #include <type_traits>
 
@@ -36,6 +37,7 @@ constexpr int LIST_TOP = 64;
 constexpr int LIST_WIDTH = 137;
 constexpr int LIST_BOTTOM_GAP = 32;
 constexpr int STATUS_HEIGHT = 19;
+constexpr std::chrono::milliseconds VOICE_WATCH_INTERVAL{100};
 
 QFont makeFont(const char* family, int pixels, bool bold = true, bool underline = false)
 {
@@ -268,6 +270,12 @@ void Tzorvania::buildControls()
     // Queued: a QTimer does not fire again while its own timeout is being delivered, so a box
     // opened by a tick would stop the clock. Run from the queue, the tick's box lets it go on.
     connect(Timer1, &QTimer::timeout, this, guarded(&game::Game::Timer1Timer), Qt::QueuedConnection);
+
+    // A voice that speaks apart from the window reports here what went wrong after a call returned.
+    auto* voiceWatch = new QTimer(this);
+    voiceWatch->setInterval(VOICE_WATCH_INTERVAL);
+    connect(voiceWatch, &QTimer::timeout, this, guarded([this] { voice_->raiseLateFailure(); }));
+    voiceWatch->start();
 }
 
 template <typename Handler>

@@ -17,6 +17,7 @@
 
 #include "controls.h"
 #include "speechdvoice.h"
+#include "voiceworker.h"
 #include "windowtestsupport.h"
 #include "zorvane.h"
 
@@ -92,7 +93,8 @@ private:
 
     void makeWindow()
     {
-        WindowFixture::makeWindow(std::make_unique<speech::SpeechdVoice>(), "dictionary", "tonic\r\nradio\r\n");
+        WindowFixture::makeWindow(std::make_unique<speech::VoiceWorker>(std::make_unique<speech::SpeechdVoice>()),
+                                  "dictionary", "tonic\r\nradio\r\n");
         watch_ = std::make_unique<BoxWatch>(window_->timerbar);
     }
 
@@ -258,10 +260,11 @@ private slots:
         QCOMPARE(recordedLines(record).back(), QString("Invalid: ORDY."));
 
         QCOMPARE(QProcess::execute(ctl, {"stop"}), 0);
-        // The next speak finds the service gone: the box comes, the clock goes on.
+        // The next speak finds the service gone: the box comes, the clock goes on. Its refused
+        // start by autospawn takes longer than the window waits, so the box comes just after.
         qint64 start = watch_->elapsed.elapsed();
         command(Qt::Key_W);
-        QCOMPARE(watch_->boxes.size(), 1);
+        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 5000);
         qInfo("service stopped: the first speak after it ran %lld ms before its box", stallBefore(start, 0));
         QVERIFY2(watch_->boxes.front().text.endsWith(u'.'), qPrintable(watch_->boxes.front().text));
         expectBoxesClosedWithClockMoving();
