@@ -5,6 +5,9 @@
 #include <pthread.h>
 
 #include <cerrno>
+#include <charconv>
+#include <memory>
+#include <optional>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -87,6 +90,35 @@ std::string englishFor(const std::string& language)
     return language.starts_with("en") ? language : std::string("en-US");
 }
 
+// A setting of the connection as the service reports it ("251-VALUE" on the reply's first line).
+// libspeechd's own getters parse a reply they never got when the connection dies in the middle of
+// one, and take the program with them; this one reports nothing instead.
+std::optional<std::string> reported(SPDConnection* handle, const char* setting)
+{
+    std::string command = std::string("GET ") + setting;
+    char* reply = nullptr;
+    const int answered = spd_execute_command_with_reply(handle, command.data(), &reply);
+    const std::unique_ptr<char, decltype(&std::free)> owned(reply, &std::free);
+    if (answered != 0 || reply == nullptr)
+        return std::nullopt;
+    const std::string_view text(reply);
+    if (text.size() < 4 || text[3] != '-')
+        return std::nullopt;
+    return std::string(text.substr(4, text.find("\r\n") - 4));
+}
+
+std::optional<int> reportedNumber(SPDConnection* handle, const char* setting)
+{
+    const std::optional<std::string> text = reported(handle, setting);
+    if (!text)
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size())
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 struct SpeechdVoice::Connection {
@@ -112,13 +144,11 @@ struct SpeechdVoice::Connection {
     // Punctuation none: the game's colons and periods are there for the ear, never to be read out.
     bool prepare()
     {
-        char* reported = spd_get_language(handle);
-        const std::string language = englishFor(reported != nullptr ? reported : "");
-        std::free(reported);
+        const std::string language = englishFor(reported(handle, "LANGUAGE").value_or(""));
         if (spd_set_language(handle, language.c_str()) != 0 || spd_set_punctuation(handle, SPD_PUNCT_NONE) != 0)
             return false;
-        own = {spd_get_voice_rate(handle), spd_get_voice_pitch(handle), spd_get_volume(handle)};
-        return true;
+        own = {reportedNumber(handle, "RATE"), reportedNumber(handle, "PITCH"), reportedNumber(handle, "VOLUME")};
+        return own.rate && own.pitch && own.volume;
     }
 
     bool apply(const Prosody& wanted)

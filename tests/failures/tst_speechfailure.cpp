@@ -83,6 +83,38 @@ private:
     int closed_ = 0;
 };
 
+// A speech service that misbehaves on purpose in front of the session's real one (ssip-proxy),
+// for as long as it lives.
+class MisbehavingService {
+public:
+    MisbehavingService(const QString& mode, const QString& socket, const QString& upstream) : socket_(socket)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(qEnvironmentVariable("SSIP_PROXY"), {mode, socket, upstream});
+        started_ = process_.waitForStarted(5000) && process_.waitForReadyRead(5000) &&
+                   process_.readLine().trimmed() == "ready";
+    }
+    ~MisbehavingService() { stop(); }
+    MisbehavingService(const MisbehavingService&) = delete;
+    MisbehavingService& operator=(const MisbehavingService&) = delete;
+
+    bool started() const { return started_; }
+    QByteArray address() const { return ("unix_socket:" + socket_).toLocal8Bit(); }
+    // Its connections close with it.
+    void stop()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QString socket_;
+    QProcess process_;
+    bool started_ = false;
+};
+
 }  // namespace
 
 class SpeechFailureTest : public QObject, protected testsupport::WindowFixture {
@@ -171,6 +203,22 @@ private:
         expectBoxesClosedWithClockMoving();
         const int after = window_->timerbar->value();
         TRY_VERIFY_WITH_TIMEOUT(window_->timerbar->value() > after, 3000);
+    }
+
+    // A key's handler, or the box it opened, within a bound a player would not notice.
+    void commandAtOnce(int key, Qt::KeyboardModifiers modifiers)
+    {
+        const auto before = watch_->boxes.size();
+        const qint64 start = watch_->elapsed.elapsed();
+        command(key, modifiers);
+        const qint64 through =
+            watch_->boxes.size() > before ? watch_->boxes.at(before).seenAt : watch_->elapsed.elapsed();
+        QVERIFY2(through - start < 500, qPrintable(QString("a key held the window %1 ms").arg(through - start)));
+    }
+
+    static QString sessionSocket()
+    {
+        return qEnvironmentVariable("SPEECHD_ADDRESS").section(u':', 1);
     }
 
 private slots:
@@ -302,6 +350,81 @@ private slots:
         TRY_COMPARE(recordedLines(record).size(), 15);
         QCOMPARE(recordedLines(record).back(), QString("ORDY"));
         QCOMPARE(watch_->boxes.size(), boxes);
+    }
+    // Whatever the service does, the clock keeps real time and the keys act at once; a service
+    // that leaves a text unanswered shows one box, and speech comes back with a working service.
+    void serviceMisbehaves_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("fewestBoxes");
+        QTest::addColumn<int>("mostBoxes");
+        QTest::newRow("accepts and never answers") << "hang" << 1 << 1;
+        QTest::newRow("answers five seconds late") << "slow" << 0 << 1;
+        // It refuses every text at once, so each command that speaks shows its box.
+        QTest::newRow("closes in the middle of a text") << "cut" << 3 << 3;
+    }
+
+    void serviceMisbehaves()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, fewestBoxes);
+        QFETCH(int, mostBoxes);
+        const QString record = qEnvironmentVariable("SPEECHD_RECORD_FILE");
+        if (record.isEmpty())
+            QFAIL("run under tests/support/speechd-session --record");
+        const QByteArray working = qgetenv("SPEECHD_ADDRESS");
+        MisbehavingService service(mode, QString::fromStdString(folder_.filePath(mode.toStdString() + ".sock")),
+                                   sessionSocket());
+        QVERIFY(service.started());
+        qputenv("SPEECHD_ADDRESS", service.address());
+        makeWindow();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QElapsedTimer real;
+        real.start();
+        const int clockAtStart = window_->timerbar->value();
+
+        commandAtOnce(Qt::Key_F1, Qt::NoModifier);
+        commandAtOnce(Qt::Key_T, Qt::ControlModifier);
+        // Past the time a service may take over one text.
+        QTest::qWait(7000);
+        const int ticks = window_->timerbar->value() - clockAtStart;
+        const qint64 seconds = real.elapsed() / 1000;
+        qInfo("%s: %d ticks in %lld ms", qPrintable(mode), ticks, real.elapsed());
+        QVERIFY2(ticks >= seconds - 1, qPrintable(QString("%1 ticks in %2 s").arg(ticks).arg(seconds)));
+        const auto boxes = static_cast<int>(watch_->boxes.size());
+        QVERIFY2(boxes >= fewestBoxes && boxes <= mostBoxes, qPrintable(QString("%1 boxes").arg(boxes)));
+        if (mode == "hang")
+            QCOMPARE(watch_->boxes.front().text, QString("Speech Dispatcher did not answer."));
+        expectBoxesClosedWithClockMoving();
+
+        // The working service is back: the next text is heard, and no box comes.
+        qputenv("SPEECHD_ADDRESS", working);
+        service.stop();
+        QTest::qWait(500);
+        command(Qt::Key_W);
+        TRY_VERIFY_WITH_TIMEOUT(recordedLines(record).contains("DICTIONARY."), 10000);
+        QCOMPARE(static_cast<int>(watch_->boxes.size()), boxes);
+    }
+
+    // Quit ends the game within a second while the service holds a text unanswered.
+    void quitWhileServiceHangs()
+    {
+        MisbehavingService service("hang", QString::fromStdString(folder_.filePath("quit.sock")), sessionSocket());
+        QVERIFY(service.started());
+        qputenv("SPEECHD_ADDRESS", service.address());
+        makeWindow();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::qWait(1000);
+        QElapsedTimer quit;
+        quit.start();
+        // Quit ends the event loop; the program then destroys the window, as here, and exits.
+        command(Qt::Key_Q);
+        watch_.reset();
+        closeWindow();
+        qInfo("Quit with the service hanging: the window was gone in %lld ms", quit.elapsed());
+        QVERIFY2(quit.elapsed() < 1000, qPrintable(QString("%1 ms").arg(quit.elapsed())));
     }
 };
 
