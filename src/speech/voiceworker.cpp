@@ -83,7 +83,8 @@ VoiceWorker::~VoiceWorker()
         shared_->closing = true;
         shared_->jobs.clear();
         shared_->jobAdded.notify_all();
-        finished = shared_->jobAnswered.wait_for(lock, shared_->bounds.atClose, [this] { return shared_->finished; });
+        finished =
+            shared_->jobAnswered.wait_for(lock, shared_->bounds.atClose, [this] { return shared_->finished; });
     }
     if (finished)
         thread_.join();
@@ -168,7 +169,8 @@ bool VoiceWorker::submit(Job job)
         shared.waitSpanStart = now;
         shared.waitedInSpan = {};
     }
-    const auto left = std::max<Clock::duration>(Clock::duration::zero(), shared.bounds.answer - shared.waitedInSpan);
+    const auto left =
+        std::max<Clock::duration>(Clock::duration::zero(), shared.bounds.answer - shared.waitedInSpan);
     const std::uint64_t id = shared.lastId;
     shared.awaited = id;
     shared.awaitedTaken = false;

@@ -216,10 +216,7 @@ private:
         QVERIFY2(through - start < 500, qPrintable(QString("a key held the window %1 ms").arg(through - start)));
     }
 
-    static QString sessionSocket()
-    {
-        return qEnvironmentVariable("SPEECHD_ADDRESS").section(u':', 1);
-    }
+    static QString sessionSocket() { return qEnvironmentVariable("SPEECHD_ADDRESS").section(u':', 1); }
 
 private slots:
     void initTestCase() { QVERIFY(folder_.entered()); }
