@@ -404,6 +404,41 @@ private slots:
         QCOMPARE(static_cast<int>(watch_->boxes.size()), boxes);
     }
 
+    // A real speech-dispatcher started with no sound server: 0.12 takes the connection and then
+    // deadlocks, 0.11 plays into nothing. Either way the window goes on, and Quit is at once.
+    void serviceWithoutSoundServer()
+    {
+        const QString ctl = qEnvironmentVariable("SPEECHD_CTL");
+        if (ctl.isEmpty())
+            QFAIL("run under tests/support/speechd-session --espeak");
+        QCOMPARE(QProcess::execute(ctl, {"stop-pulse"}), 0);
+        QCOMPARE(QProcess::execute(ctl, {"stop"}), 0);
+        QCOMPARE(QProcess::execute(ctl, {"start"}), 0);
+        makeWindow();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QElapsedTimer real;
+        real.start();
+        const int clockAtStart = window_->timerbar->value();
+        commandAtOnce(Qt::Key_F1, Qt::NoModifier);
+        commandAtOnce(Qt::Key_T, Qt::ControlModifier);
+        QTest::qWait(7000);
+        const int ticks = window_->timerbar->value() - clockAtStart;
+        qInfo("no sound server: %d ticks in %lld ms, %d boxes%s", ticks, real.elapsed(),
+              static_cast<int>(watch_->boxes.size()),
+              watch_->boxes.isEmpty() ? "" : qPrintable(": " + watch_->boxes.front().text));
+        QVERIFY2(ticks >= real.elapsed() / 1000 - 1, qPrintable(QString("%1 ticks").arg(ticks)));
+        QVERIFY(watch_->boxes.size() <= 1);
+        expectBoxesClosedWithClockMoving();
+        QElapsedTimer quit;
+        quit.start();
+        command(Qt::Key_Q);
+        watch_.reset();
+        closeWindow();
+        qInfo("no sound server: Quit took %lld ms", quit.elapsed());
+        QVERIFY2(quit.elapsed() < 1000, qPrintable(QString("%1 ms").arg(quit.elapsed())));
+    }
+
     // Quit ends the game within a second while the service holds a text unanswered.
     void quitWhileServiceHangs()
     {
