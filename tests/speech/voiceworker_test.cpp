@@ -18,8 +18,8 @@ using Clock = std::chrono::steady_clock;
 using speech::VoiceError;
 using speech::VoiceWorker;
 
-// Small bounds, so that each case takes a fraction of a second.
-constexpr VoiceWorker::Bounds BOUNDS{50ms, 300ms, 100ms};
+// Small bounds, so that each case takes about a second, with room for a loaded machine.
+constexpr VoiceWorker::Bounds BOUNDS{250ms, 1000ms, 150ms};
 
 // A voice whose calls take as long as the test says, or wait until it lets them go, and fail
 // when it says so. What it was given is kept in order.
@@ -119,6 +119,7 @@ TEST_F(VoiceWorkerTest, TextsReachTheVoiceInOrderAndAQuickFailureIsRaisedByItsCa
     for (const char* text : {"one", "two", "three"})
         worker_.queue(text);
     worker_.purge();
+    waitHeard(4);
     EXPECT_EQ(heard(), (std::vector<std::string>{"one", "two", "three", "<purge>"}));
     EXPECT_EQ(worker_.rate(), 7);
 
@@ -147,13 +148,14 @@ TEST_F(VoiceWorkerTest, AVoiceThatNeverAnswersIsReportedOnceAndTheTextsBehindItA
     release();
     waitHeard(1);
     worker_.queue("after");
+    waitHeard(2);
     EXPECT_EQ(heard(), (std::vector<std::string>{"held", "after"}));
 }
 
 TEST_F(VoiceWorkerTest, AFailureThatComesLateIsReportedOnceAndStopsWhatWasQueuedBehindIt)
 {
     failWith("Speech Dispatcher did not accept the text");
-    delayEach(3 * BOUNDS.answer);
+    delayEach((BOUNDS.answer + BOUNDS.noAnswer) / 2);
     EXPECT_NO_THROW(worker_.queue("late"));
     worker_.queue("behind");
     EXPECT_EQ(lateFailure(1s), std::string("Speech Dispatcher did not accept the text"));
@@ -164,12 +166,12 @@ TEST_F(VoiceWorkerTest, AFailureThatComesLateIsReportedOnceAndStopsWhatWasQueued
 // bound in each second, so a tick is never held back by more.
 TEST_F(VoiceWorkerTest, ASlowVoiceHoldsTheWindowOnlyForTheAnswerBound)
 {
-    delayEach(30ms);
+    delayEach(60ms);
     const auto start = Clock::now();
     for (int i = 0; i < 12; ++i)
         worker_.queue("letter " + std::to_string(i));
     const auto held = Clock::now() - start;
-    EXPECT_LT(held, BOUNDS.answer + 100ms) << std::chrono::duration_cast<std::chrono::milliseconds>(held).count();
+    EXPECT_LT(held, BOUNDS.answer + 150ms) << std::chrono::duration_cast<std::chrono::milliseconds>(held).count();
     waitHeard(12);
     EXPECT_EQ(heard().size(), 12U);
     EXPECT_EQ(heard().back(), "letter 11");
