@@ -34,6 +34,12 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/scripts/zorvane-launcher DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/data/candidates.txt ${PROJECT_SOURCE_DIR}/data/wordlist.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The GPL's text beside the docs, where Fedora's %license and others look for it. A Debian
+# package leaves it out (scripts/make-package): its copyright file points to common-licenses.
+option(ZORVANE_INSTALL_COPYING "Install COPYING, the GPL's text, with the docs" ON)
+if(ZORVANE_INSTALL_COPYING)
+  install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # The copyright file in Debian's machine-readable form: the project's part, then the word lists'
 # notice as it stands in data/, as the text of its License paragraph.
