@@ -82,7 +82,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.desktop.in
                ${CMAKE_BINARY_DIR}/packaging/${ZORVANE_APP_ID}.desktop @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ZORVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.metainfo.xml
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_COMPONENT_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The theme's icons are the window's own drawing, written out at build time.
@@ -106,7 +106,7 @@ set(CPACK_PACKAGE_VENDOR Brevicor)
 set(CPACK_PACKAGE_CONTACT "Zorvane developers <zorvane@brevicor.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "talking word-finding game for blind players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "One ten-letter word is shown and spoken; in five minutes the player types\n\
+    "One ten-letter word is shown and spoken; in just under five minutes the player types\n\
 every word that can be made from its letters. Every result, the time left\n\
 and the summary are spoken through speech-dispatcher, and every command is a\n\
 key, so the game is played without the screen.")
