@@ -95,7 +95,8 @@ QStringList expand(const QString& keys)
         const QKeySequence last = oneKey(ends.back());
         if (ends.size() > 2 || first.isEmpty() || last.isEmpty() ||
             first[0].keyboardModifiers() != last[0].keyboardModifiers() || first[0].key() > last[0].key())
-            throw std::runtime_error("not a key: \"" + part.toStdString() + "\" in \"" + keys.toStdString() + "\"");
+            throw std::runtime_error("not a key: \"" + part.toStdString() + "\" in \"" + keys.toStdString() +
+                                     "\"");
         for (int k = first[0].key(); k <= last[0].key(); ++k)
             out << QKeySequence(QKeyCombination(first[0].keyboardModifiers(), Qt::Key(k)))
                        .toString(QKeySequence::PortableText);
