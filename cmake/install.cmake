@@ -106,10 +106,10 @@ set(CPACK_PACKAGE_VENDOR Brevicor)
 set(CPACK_PACKAGE_CONTACT "Zorvane developers <zorvane@brevicor.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "talking word-finding game for blind players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "One ten-letter word is shown and spoken; in just under five minutes the player types\n\
-every word that can be made from its letters. Every result, the time left\n\
-and the summary are spoken through speech-dispatcher, and every command is a\n\
-key, so the game is played without the screen.")
+    "One ten-letter word is shown and spoken; in just under five minutes the\n\
+player types every word that can be made from its letters. Every result,\n\
+the time left and the summary are spoken through speech-dispatcher, and\n\
+every command is a key, so the game is played without the screen.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
