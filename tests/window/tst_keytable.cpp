@@ -136,6 +136,17 @@ void sameKeys(const QStringList& a, const char* aName, const QStringList& b, con
         QFAIL(qPrintable(QString("in %1, not in %2: %3").arg(bName, aName, notInA)));
 }
 
+// Runs a check whose reading of the docs may raise, failing the test with the reason.
+template <typename Check>
+void reported(Check check)
+{
+    try {
+        check();
+    } catch (const std::exception& error) {
+        QFAIL(error.what());
+    }
+}
+
 }  // namespace
 
 class KeyTableTest : public QObject, protected testsupport::WindowFixture {
@@ -156,11 +167,23 @@ private slots:
 
     void readmeAndManPageListTheSameKeys()
     {
-        sameKeys(allKeys(readmeKeys(), "the README"), "the README", allKeys(manPageKeys(), "the manual page"),
-                 "the manual page");
+        reported([] {
+            sameKeys(allKeys(readmeKeys(), "the README"), "the README", allKeys(manPageKeys(), "the manual page"),
+                     "the manual page");
+        });
     }
 
     void commandTableHoldsEveryListedKey()
+    {
+        reported([this] { listedKeysAreCommands(); });
+    }
+    void eachReadmeRowNamesItsCommand()
+    {
+        reported([this] { readmeRowsNameTheirCommands(); });
+    }
+
+private:
+    void listedKeysAreCommands()
     {
         QStringList listed = allKeys(readmeKeys(), "the README");
         for (const QString& key : FOCUS_KEYS) {
@@ -172,7 +195,7 @@ private slots:
 
     // A row names all the keys of the commands it names, and begins with their caption
     // ("Speak Letter" for Speak Letter 1 to 10).
-    void eachReadmeRowNamesItsCommand()
+    void readmeRowsNameTheirCommands()
     {
         std::map<QString, QAction*> byKey;
         for (QAction* action : window_->commands())
@@ -201,6 +224,7 @@ private slots:
         }
     }
 
+private slots:
     // The menus show the command table: every command in one menu, every menu entry a command.
     void menusHoldTheCommandTable()
     {
