@@ -34,6 +34,12 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/scripts/zorvane-launcher DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/data/candidates.txt ${PROJECT_SOURCE_DIR}/data/wordlist.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The GPL's text beside the docs, where Fedora's %license and others look for it. A Debian
+# package leaves it out (scripts/make-package): its copyright file points to common-licenses.
+option(ZORVANE_INSTALL_COPYING "Install COPYING, the GPL's text, with the docs" ON)
+if(ZORVANE_INSTALL_COPYING)
+  install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # The copyright file in Debian's machine-readable form: the project's part, then the word lists'
 # notice as it stands in data/, as the text of its License paragraph.
@@ -76,7 +82,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.desktop.in
                ${CMAKE_BINARY_DIR}/packaging/${ZORVANE_APP_ID}.desktop @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ZORVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_APP_ID}.metainfo.xml
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZORVANE_COMPONENT_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The theme's icons are the window's own drawing, written out at build time.
@@ -100,10 +106,10 @@ set(CPACK_PACKAGE_VENDOR Brevicor)
 set(CPACK_PACKAGE_CONTACT "Zorvane developers <zorvane@brevicor.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "talking word-finding game for blind players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "One ten-letter word is shown and spoken; in five minutes the player types\n\
-every word that can be made from its letters. Every result, the time left\n\
-and the summary are spoken through speech-dispatcher, and every command is a\n\
-key, so the game is played without the screen.")
+    "One ten-letter word is shown and spoken; in just under five minutes the\n\
+player types every word that can be made from its letters. Every result,\n\
+the time left and the summary are spoken through speech-dispatcher, and\n\
+every command is a key, so the game is played without the screen.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)

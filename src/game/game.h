@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board.h"
+#include "ratechange.h"
 #include "speaker.h"
 
 namespace game {
@@ -23,9 +24,17 @@ std::uint32_t millisecondsSinceMidnightUtc();
 // The time left at a clock position, in words: "4 minutes 10 seconds left", or "over" at the end.
 std::string timeLeftWords(int position);
 
+// What the game says after a rate key: "Faster.", "Fastest." and the others.
+std::string rateText(speech::RateChange change);
+
 // The rules of the game, run on a Board and spoken through a Speaker. Handlers keep the
 // names of the controls and events that call them; errors they do not catch escape to the
 // caller's error box.
+//
+// The run-together lower-case names (initarrays, letterfit, endgame, announceword, reviewmode,
+// lastitem, letterused) and the designer's handler names (Button3Click, Timer1Timer) are the
+// game's own, kept on purpose: the commands, the tests and HACKING.md find the code by them.
+// Every name added since is camelCase (confirmRate, scoreTypedWord).
 class Game {
 public:
     // Where the word draw takes its seed from.
@@ -81,6 +90,9 @@ public:
     void TimeLeft1Click();
     // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes.
     void ToggleSpeech1Click();
+    // A rate key's change, confirmed at the new rate; with the game's voice off nothing is said,
+    // as the screen reader speaks at its own rate.
+    void confirmRate(speech::RateChange change);
 
     // The game's own state, open to tests and the window.
     // The pool: the shown word's letters by position; a zero byte holds no letter and equals no

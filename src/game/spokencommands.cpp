@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include <stdexcept>
+
 namespace game {
 
 void Game::SpeakLetterClick(int letter)
@@ -28,6 +30,28 @@ void Game::TimeLeft1Click()
 {
     const int position = board_.clockPosition();
     speaker_.speak(position >= CLOCK_LAST ? "The game is over." : timeLeftWords(position));
+}
+
+std::string rateText(speech::RateChange change)
+{
+    switch (change) {
+    case speech::RateChange::Faster:
+        return "Faster.";
+    case speech::RateChange::Slower:
+        return "Slower.";
+    case speech::RateChange::Fastest:
+        return "Fastest.";
+    case speech::RateChange::Slowest:
+        return "Slowest.";
+    case speech::RateChange::FollowingScreenReader:
+        return "Following the screen reader.";
+    }
+    throw std::logic_error("no such rate change");
+}
+
+void Game::confirmRate(speech::RateChange change)
+{
+    speaker_.speak(rateText(change), speech::WhenOff::Dropped);
 }
 
 void Game::ToggleSpeech1Click()

@@ -15,6 +15,8 @@ enum class WhenOff {
 };
 
 // speak / quietnow over a voice, with the speech switch. Texts are Windows-1252 bytes.
+// speak, quietnow and speechon are the game's own names, kept on purpose as the rules call them;
+// the names added since are camelCase (speakAlways, queueDirect).
 class Speaker {
 public:
     explicit Speaker(Voice& voice, Announcer* screenReader = nullptr) : voice_(voice), screenReader_(screenReader)

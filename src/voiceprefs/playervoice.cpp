@@ -28,32 +28,33 @@ void PlayerVoice::reload()
     voice_.setProsody(screenReader_, ownRate_);
 }
 
-std::string PlayerVoice::faster()
+speech::RateChange PlayerVoice::faster()
 {
     return step(STEP);
 }
 
-std::string PlayerVoice::slower()
+speech::RateChange PlayerVoice::slower()
 {
     return step(-STEP);
 }
 
-std::string PlayerVoice::followScreenReader()
+speech::RateChange PlayerVoice::followScreenReader()
 {
     keep(std::nullopt);
-    return "Following the screen reader.";
+    return speech::RateChange::FollowingScreenReader;
 }
 
-std::string PlayerVoice::step(int by)
+speech::RateChange PlayerVoice::step(int by)
 {
     const int from = ownRate_ ? *ownRate_ : voice_.rate().value_or(0);
     const int to = std::clamp(from + by, SLOWEST, FASTEST);
     keep(to);
+    using speech::RateChange;
     if (to == FASTEST)
-        return "Fastest.";
+        return RateChange::Fastest;
     if (to == SLOWEST)
-        return "Slowest.";
-    return by > 0 ? "Faster." : "Slower.";
+        return RateChange::Slowest;
+    return by > 0 ? RateChange::Faster : RateChange::Slower;
 }
 
 void PlayerVoice::keep(std::optional<int> rate)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ratechange.h"
 #include "voice.h"
 
 namespace voiceprefs {
@@ -29,16 +30,16 @@ public:
     // connects, and a connection that refuses them is a voice error, which passes on.
     void reload();
 
-    // The rate keys. Each returns the text that confirms it, to be spoken at the new rate; voice
+    // The rate keys. Each returns what it did, for the game to confirm at the new rate; voice
     // errors, and a settings file that cannot be written, pass on.
-    std::string faster();
-    std::string slower();
-    std::string followScreenReader();
+    speech::RateChange faster();
+    speech::RateChange slower();
+    speech::RateChange followScreenReader();
 
     std::optional<int> ownRate() const { return ownRate_; }
 
 private:
-    std::string step(int by);
+    speech::RateChange step(int by);
     void keep(std::optional<int> rate);
 
     speech::Voice& voice_;

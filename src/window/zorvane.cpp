@@ -343,11 +343,9 @@ void Tzorvania::startGame()
     game_.Button1Click();
 }
 
-void Tzorvania::changeRate(std::string (voiceprefs::PlayerVoice::*change)())
+void Tzorvania::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())
 {
-    // With the game's voice off there is nothing to hear at the new rate, and the screen reader
-    // speaks at its own.
-    speaker_.speak((playerVoice_.*change)(), speech::WhenOff::Dropped);
+    game_.confirmRate((playerVoice_.*change)());
 }
 
 void Tzorvania::placeFollowers()

@@ -105,7 +105,7 @@ private:
     // Start, with the player's voice settings read again first.
     void startGame();
     // A rate key's change, confirmed at the new rate.
-    void changeRate(std::string (voiceprefs::PlayerVoice::*change)());
+    void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
 
     QMenu* controlsMenu_ = nullptr;  // "Controls" (Add1)
     QMenu* wordMenu_ = nullptr;      // "Word" (Word1)

@@ -12,6 +12,10 @@ inline constexpr int CANDIDATE_LINES = 9033;
 inline constexpr const char* CANDIDATES_FILE = "candidates.txt";
 inline constexpr const char* DICTIONARY_FILE = "wordlist.txt";
 
+// pickcandidate, isdictionaryword and appenddictionaryword are the game's own names for its three
+// word-file operations, kept on purpose run together as the rules call them; the rest of the
+// library follows the usual style (LineReader, upperCased).
+
 // Replaces word by a uniformly drawn line (0..CANDIDATE_LINES-1) of candidates.txt;
 // leaves it unchanged when the file has no line at the drawn index.
 // The draw happens only after the file has opened.

@@ -112,6 +112,16 @@ TEST_F(SpeechOff, ReviewAnnouncesItsTextsButNotTheEntriesTheReaderReadsItself)
     EXPECT_EQ(game.lastitem, "ORDY");
 }
 
+// The screen reader speaks at its own rate: a rate key's confirmation is not handed to it.
+TEST_F(SpeechOff, ARateChangeIsNotAnnounced)
+{
+    game.ToggleSpeech1Click();
+    voice.heard.clear();
+    game.confirmRate(speech::RateChange::Faster);
+    EXPECT_EQ(reader.announced, Heard{});
+    EXPECT_EQ(voice.heard, Heard{});
+}
+
 // The Start spelling is heard with speech off, after "The word is:": through the screen reader
 // that took that text, or through the game's voice when none listens. The switch's own two texts
 // stay with the game's voice.

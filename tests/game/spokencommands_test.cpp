@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeLeftCase{"BeforeTheFirstGame", 1, false, "4 minutes 59 seconds left"}),
     ByName());
 
+// Each rate key's change in the game's words; nothing with the game's voice off.
+TEST_F(GameTest, ConfirmsEachRateChange)
+{
+    using speech::RateChange;
+    for (RateChange change : {RateChange::Faster, RateChange::Slower, RateChange::Fastest, RateChange::Slowest,
+                              RateChange::FollowingScreenReader})
+        game.confirmRate(change);
+    EXPECT_EQ(voice.heard, (Heard{"Faster.", "Slower.", "Fastest.", "Slowest.", "Following the screen reader."}));
+    voice.heard.clear();
+    speaker.speechon = false;
+    game.confirmRate(RateChange::Faster);
+    EXPECT_TRUE(voice.heard.empty());
+}
+
 TEST_F(GameTest, SpeechOffSilencesEverySpokenCommand)
 {
     board.shown = "DICTIONARY";

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "gamefolder.h"
 #include "ownrate.h"
 #include "playervoice.h"
@@ -256,8 +257,8 @@ TEST_F(OrcaVoice, TheGamesOwnRateWinsOverOrcas)
     SpeechdVoice voice;
     PlayerVoice player(voice, places());
     Speaker speaker(voice);
-    speaker.speak(player.slower());
-    speaker.speak(player.followScreenReader());
+    speaker.speak(game::rateText(player.slower()));
+    speaker.speak(game::rateText(player.followScreenReader()));
     const auto heard = settingsOf(2);
     ASSERT_EQ(heard.size(), 2U);
     EXPECT_EQ(heard[0], (HeardSettings{expectedLanguage(), "none", 62, 10, 25}));
@@ -276,7 +277,7 @@ TEST_F(OrcaVoice, AClientSectionForTheGameWinsOverOrca)
     PlayerVoice player(voice, places());
     Speaker speaker(voice);
     speaker.speak("Added: TONIC.");
-    speaker.speak(player.faster());
+    speaker.speak(game::rateText(player.faster()));
     const auto heard = settingsOf(2);
     ASSERT_EQ(heard.size(), 2U);
     EXPECT_EQ(heard[0], (HeardSettings{expectedLanguage(), "none", 40, 0, 100}));
