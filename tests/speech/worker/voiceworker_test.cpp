@@ -147,6 +147,8 @@ TEST_F(VoiceWorkerTest, AVoiceThatNeverAnswersIsReportedOnceAndTheTextsBehindItA
 
     release();
     waitHeard(1);
+    // The worker takes the late answer just after the voice has it.
+    std::this_thread::sleep_for(100ms);
     worker_.queue("after");
     waitHeard(2);
     EXPECT_EQ(heard(), (std::vector<std::string>{"held", "after"}));
