@@ -79,8 +79,16 @@ public:
     void SpellWord1Click();
     // Time Left (Ctrl+T): the time left in words, or that the game is over.
     void TimeLeft1Click();
-    // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes.
+    // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes,
+    // and to the screen reader too.
     void ToggleSpeech1Click();
+    // Game Status (Ctrl+G): the counts in the summary's words, and while the clock runs the time left.
+    void GameStatus1Click();
+
+    // The texts heard lately, again: the newest (F12), one older (Ctrl+P), one newer (Ctrl+N).
+    void RepeatLast1Click();
+    void PreviousText1Click();
+    void NextText1Click();
 
     // The game's own state, open to tests and the window.
     // The pool: the shown word's letters by position; a zero byte holds no letter and equals no
@@ -103,6 +111,8 @@ private:
     // The list key handlers share one body.
     void hearSelectedInvalid() noexcept;
     int readCount(WordList list) const;
+    // "You found 13 valid words and 5 invalid words."
+    std::string summary() const;
     void raiseCount(WordList list);
 
     Board& board_;

@@ -327,6 +327,11 @@ void Tzorvania::buildCommands()
     // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
     command(controlsMenu_, "ValidWords1", "Valid Words", {Qt::CTRL | Qt::Key_L},
             [this] { ListBox1->setFocus(Qt::OtherFocusReason); });
+    // A text missed (cut off by a key's echo, or gone from the braille display) one key away.
+    command(controlsMenu_, "GameStatus1", "Game Status", {Qt::CTRL | Qt::Key_G}, &Game::GameStatus1Click);
+    command(controlsMenu_, "RepeatLast1", "Repeat Last", {Qt::Key_F12}, &Game::RepeatLast1Click);
+    command(controlsMenu_, "PreviousText1", "Previous Text", {Qt::CTRL | Qt::Key_P}, &Game::PreviousText1Click);
+    command(controlsMenu_, "NextText1", "Next Text", {Qt::CTRL | Qt::Key_N}, &Game::NextText1Click);
 }
 
 void Tzorvania::startGame()

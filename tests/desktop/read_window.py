@@ -37,7 +37,7 @@ CONTROLS = [
 MENUS = {
     "Controls": ["Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
                  "Quit Game", "Speak Faster", "Speak Slower", "Follow Screen Reader", "Time Left",
-                 "Valid Words"],
+                 "Valid Words", "Game Status", "Repeat Last", "Previous Text", "Next Text"],
     "Word": ["Spell Word", "Speak Word"] + ["Speak Letter %d" % n for n in range(1, 11)],
 }
 REVIEW_INSTRUCTIONS = ("Review mode has been entered. To add a word to the dictionary, use the up"

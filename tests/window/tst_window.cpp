@@ -202,11 +202,15 @@ private slots:
                                         "Speak Slower",
                                         "Follow Screen Reader",
                                         "Time Left",
-                                        "Valid Words"}));
-        QCOMPARE(keys,
-                 QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X", "Ctrl+W",
-                              "F1",     "F2",     "F3",     "F4",     "F5",      "F6",     "F7",     "F8",
-                              "F9",     "F10",    "Ctrl++", "Ctrl+-", "Ctrl+0",  "Ctrl+T", "Ctrl+L"}));
+                                        "Valid Words",
+                                        "Game Status",
+                                        "Repeat Last",
+                                        "Previous Text",
+                                        "Next Text"}));
+        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
+                                    "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
+                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0",
+                                    "Ctrl+T", "Ctrl+L", "Ctrl+G", "F12",    "Ctrl+P",  "Ctrl+N"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -282,6 +286,15 @@ private slots:
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
             QTest::addRow("%sCtrl+T", where)
                 << fromList << int(Qt::Key_T) << ctrl << Heard{"4 minutes 59 seconds left"};
+            QTest::addRow("%sCtrl+G", where)
+                << fromList << int(Qt::Key_G) << ctrl
+                << Heard{"You found 0 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+            // The newest text again; from the list, the entry the Ctrl key spoke is the newest.
+            const Heard newest{testsupport::PURGE, fromList ? "ORDY" : "Invalid: ORDY."};
+            QTest::addRow("%sF12", where)
+                << fromList << int(Qt::Key_F12) << 0 << Heard{testsupport::PURGE, "Invalid: ORDY."};
+            QTest::addRow("%sCtrl+P", where) << fromList << int(Qt::Key_P) << ctrl << newest;
+            QTest::addRow("%sCtrl+N", where) << fromList << int(Qt::Key_N) << ctrl << newest;
             QTest::addRow("%sCtrl+Shift+A", where)
                 << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
         }
@@ -392,6 +405,37 @@ private slots:
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         QCOMPARE(heard(), Heard{testsupport::PURGE});
+    }
+
+    // The recall keys walk the texts heard, from the entry field and from a list alike; the status
+    // key tells the counts and the time left. With speech off and no screen reader they are silent.
+    void recallKeys()
+    {
+        startGame();
+        submit({"tonic", "ordy"});
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_P, Qt::ControlModifier);
+        window_->ListBox1->setFocus();
+        press(Qt::Key_N, Qt::ControlModifier);
+        press(Qt::Key_F12);
+        press(Qt::Key_G, Qt::ControlModifier);
+        const Heard expected{testsupport::PURGE,
+                             "Invalid: ORDY.",
+                             testsupport::PURGE,
+                             "Added: TONIC.",
+                             testsupport::PURGE,
+                             "Invalid: ORDY.",
+                             testsupport::PURGE,
+                             "Invalid: ORDY.",
+                             "You found 1 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+        QCOMPARE(heard(), expected);
+        heard().clear();
+        window_->input_word->setFocus();
+        press(Qt::Key_S, Qt::ControlModifier);
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_F12);
+        QCOMPARE(heard(), Heard{"Speech Off."});
+        QCOMPARE(window_->input_word->text(), QString());
     }
 
     void tabGoesToEntry()
