@@ -97,6 +97,9 @@ Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
     : QMainWindow(parent), voice_(std::move(voice)), playerVoice_(*voice_, voiceSettingsPlaces()),
       screenReader_(screenReaderChannel(this)), speaker_(*voice_, screenReader_.get()), game_(*this, speaker_)
 {
+    // A player who switched the voice off, on braille say, starts silent: the first word goes to
+    // the screen reader.
+    speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
     setWindowIcon(appicon::icon());
@@ -294,7 +297,7 @@ void Tzorvania::buildCommands()
     controlsMenu_ = MainMenu1->addMenu(QStringLiteral("Controls"));
     controlsMenu_->setObjectName(QStringLiteral("Add1"));
     command(controlsMenu_, "Add2", "Add", {Qt::CTRL | Qt::Key_A}, &Game::Button3Click);
-    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", {Qt::CTRL | Qt::Key_S}, &Game::ToggleSpeech1Click);
+    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", {Qt::CTRL | Qt::Key_S}, [this] { toggleSpeech(); });
     command(controlsMenu_, "ReviewInvalids1", "Review Invalids", {Qt::CTRL | Qt::Key_R},
             &Game::ReviewInvalids1Click);
     command(controlsMenu_, "AddInvalid1", "Add Invalid", {Qt::CTRL | Qt::Key_I}, &Game::AddInvalid1Click);
@@ -338,6 +341,12 @@ void Tzorvania::startGame()
 {
     playerVoice_.reload();
     game_.Button1Click();
+}
+
+void Tzorvania::toggleSpeech()
+{
+    game_.ToggleSpeech1Click();
+    voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
 }
 
 void Tzorvania::changeRate(std::string (voiceprefs::PlayerVoice::*change)())

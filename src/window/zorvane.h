@@ -104,6 +104,8 @@ private:
     QLabel* count(game::WordList which) const;
     // Start, with the player's voice settings read again first.
     void startGame();
+    // Toggle Speech, the switch kept for the next start.
+    void toggleSpeech();
     // A rate key's change, confirmed at the new rate.
     void changeRate(std::string (voiceprefs::PlayerVoice::*change)());
 

@@ -22,6 +22,7 @@
 #include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "ownrate.h"
 #include "recordingvoice.h"
 #include "urllink.h"
 #include "windowtestsupport.h"
@@ -83,7 +84,12 @@ private:
 private slots:
     void initTestCase() { QVERIFY(folder_.entered()); }
 
-    void init() { makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n"); }
+    void init()
+    {
+        // A test that switched speech off left it so in the game folder's settings.
+        QFile::remove(voiceprefs::OWN_SETTINGS_FILE);
+        makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n");
+    }
 
     void cleanup() { closeWindow(); }
 
@@ -436,6 +442,29 @@ private slots:
         press(Qt::Key_F12);
         QCOMPARE(heard(), Heard{"Speech Off."});
         QCOMPARE(window_->input_word->text(), QString());
+    }
+
+    // The speech switch is the player's: kept in the game folder, so a game switched off starts
+    // silent, and one switched on again starts speaking.
+    void speechSwitchKeptAcrossARestart()
+    {
+        startGame();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"Speech Off."});
+        closeWindow();
+        makeRecordedWindow("dictionary", "tonic\r\n");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        TRY_COMPARE(window_->Edit1->text(), QString("DICTIONARY"));
+        QCoreApplication::processEvents();
+        QCOMPARE(heard(), Heard{});
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"Speech On."});
+        closeWindow();
+        makeRecordedWindow("dictionary", "tonic\r\n");
+        showUntilHeard();
+        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        QVERIFY(!QFile::exists(voiceprefs::OWN_SETTINGS_FILE));
     }
 
     void tabGoesToEntry()
