@@ -155,11 +155,14 @@ TEST_P(GameStatus, TellsTheCountsAndTheTimeLeft)
 
 INSTANTIATE_TEST_SUITE_P(
     Status, GameStatus,
-    ::testing::Values(
-        StatusCase{"Start", 1, true, "0", "0", "You found 0 valid words and 0 invalid words. 4 minutes 59 seconds left"},
-        StatusCase{"During", 50, true, "2", "1", "You found 2 valid words and 1 invalid words. 4 minutes 10 seconds left"},
-        StatusCase{"LastSecond", 299, true, "7", "3", "You found 7 valid words and 3 invalid words. 1 second left"},
-        StatusCase{"AfterTheEnd", 300, false, "13", "5", "You found 13 valid words and 5 invalid words."}),
+    ::testing::Values(StatusCase{"Start", 1, true, "0", "0",
+                                 "You found 0 valid words and 0 invalid words. 4 minutes 59 seconds left"},
+                      StatusCase{"During", 50, true, "2", "1",
+                                 "You found 2 valid words and 1 invalid words. 4 minutes 10 seconds left"},
+                      StatusCase{"LastSecond", 299, true, "7", "3",
+                                 "You found 7 valid words and 3 invalid words. 1 second left"},
+                      StatusCase{"AfterTheEnd", 300, false, "13", "5",
+                                 "You found 13 valid words and 5 invalid words."}),
     ByName());
 
 TEST_F(Recall, TheStatusAfterTheEndIsTheSummaryAgain)
