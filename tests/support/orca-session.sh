@@ -23,9 +23,12 @@ stop_services() {
 }
 trap 'status=$?; stop_services; (exit $status); cleanup' EXIT
 
-# On a loaded machine Orca takes its time to start, hence the minute.
+# On a loaded machine Orca takes its time to start, hence the minute. The bus says a screen reader
+# is on, as the desktop's switch has it when Orca runs (the game announces only then); its settings
+# in memory, never the user's.
 start_orca() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately --screen-reader=1 \
+        >"$work/bus.log" 2>&1 &
     services+=($!)
     orca_namespace
     env GSETTINGS_BACKEND=memory "$@" "${own_pids[@]}" orca --replace >"$work/orca.log" 2>&1 &

@@ -24,6 +24,7 @@
 #include "errorbox.h"
 #include "ownrate.h"
 #include "recordingvoice.h"
+#include "screenreader.h"
 #include "urllink.h"
 #include "windowtestsupport.h"
 #include "wintext.h"
@@ -465,6 +466,31 @@ private slots:
         showUntilHeard();
         QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
         QVERIFY(!QFile::exists(voiceprefs::OWN_SETTINGS_FILE));
+    }
+
+    // What one pass of the event loop announced reaches the screen reader as one text, on the next
+    // pass; one without an end of its own gets one before the next. With no screen reader switched
+    // on at the desktop (none on the test's bus), nobody listens.
+    void announcementsJoinedPerPass()
+    {
+        QObject source;
+        QStringList sent;
+        const auto channel = window::joinedAnnouncements(&source, [&sent](const QString& text) { sent << text; });
+        QVERIFY(!channel->listening());
+        channel->announce("The word is: DICTIONARY.");
+        channel->announce("DICTIONARY: is spelled:");
+        channel->announce("D, I, C, T, I, O, N, A, R, Y");
+        QCOMPARE(sent, QStringList());
+        TRY_COMPARE(sent.size(), 1);
+        QCOMPARE(sent.front(), "The word is: DICTIONARY. DICTIONARY: is spelled: D, I, C, T, I, O, N, A, R, Y");
+        channel->announce("1");
+        TRY_COMPARE(sent.size(), 2);
+        channel->announce("0");
+        channel->announce("The game is over.");
+        channel->announce("You found 1 valid words and 1 invalid words.");
+        TRY_COMPARE(sent.size(), 3);
+        QCOMPARE(sent,
+                 QStringList({sent[0], "1", "0. The game is over. You found 1 valid words and 1 invalid words."}));
     }
 
     void tabGoesToEntry()
