@@ -69,6 +69,9 @@ public:
     void ListBox2KeyDown();
     // A key came up in the invalid list: a newly selected entry is spoken.
     void ListBox2KeyUp();
+    // A key came up in the valid list: a newly selected entry is spoken where no screen reader
+    // reads it.
+    void ListBox1KeyUp();
 
     // Spoken word and letter commands; letter counts from 1.
     // Speak Letter n (F1 to F10): the shown word's letter n.
@@ -100,6 +103,8 @@ public:
     bool reviewmode = false;
     // The invalid entry spoken last while walking the list, so it is not spoken twice.
     std::string lastitem;
+    // The same for the valid list.
+    std::string lastvalid;
     // Draws the shown word; seeded afresh at the first activation.
     std::mt19937 generator;
 
@@ -109,7 +114,7 @@ private:
     // Submission steps 1 to 6; returns early where a word is dropped.
     void scoreTypedWord();
     // The list key handlers share one body.
-    void hearSelectedInvalid() noexcept;
+    void hearSelected(WordList list, std::string& last) noexcept;
     int readCount(WordList list) const;
     // "You found 13 valid words and 5 invalid words."
     std::string summary() const;

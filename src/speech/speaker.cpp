@@ -11,7 +11,7 @@ const std::string NULL_TEXT = "Null";
 
 bool Speaker::toScreenReader() const
 {
-    return !speechon && screenReader_ != nullptr && screenReader_->listening();
+    return !speechon && screenReaderRuns();
 }
 
 void Speaker::speak(const std::string& text, WhenOff whenOff)
@@ -45,7 +45,7 @@ void Speaker::speakSwitch(const std::string& text)
 {
     if (speechon)
         queueDirect(text);
-    if (screenReader_ != nullptr && screenReader_->listening())
+    if (screenReaderRuns())
         announce(text);
     history_.add({{text}, text});
 }

@@ -51,6 +51,8 @@ public:
     void recall(Recall which);
 
     const History& history() const { return history_; }
+    // Whether a screen reader listens, whatever the speech switch.
+    bool screenReaderRuns() const { return screenReader_ != nullptr && screenReader_->listening(); }
 
     bool speechon = true;
 

@@ -20,6 +20,7 @@
 #include "clockbar.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "listaccessible.h"
 #include "orcavoice.h"
 #include "ownrate.h"
 #include "screenreader.h"
@@ -378,6 +379,9 @@ QAction* Tzorvania::commandFor(const QKeyEvent& key) const
 
 bool Tzorvania::eventFilter(QObject* watched, QEvent* event)
 {
+    // After the list has moved its selection, as the invalid list's own key-up does.
+    if (watched == ListBox1 && event->type() == QEvent::KeyRelease)
+        guarded (&game::Game::ListBox1KeyUp)();
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (QAction* action = commandFor(*key)) {
@@ -458,19 +462,35 @@ std::vector<std::string> Tzorvania::items(game::WordList which) const
 void Tzorvania::appendItem(game::WordList which, const std::string& item)
 {
     list(which)->addItem(wintext::toQString(item));
+    tellEntryAdded(list(which));
 }
 
 void Tzorvania::clearItems(game::WordList which)
 {
+    tellEntriesGoing(list(which));
     list(which)->clear();
 }
 
-std::optional<std::string> Tzorvania::selectedInvalid() const
+namespace {
+
+std::optional<std::string> selectedEntry(const QListWidget* list)
 {
-    const auto selected = ListBox2->selectedItems();
+    const auto selected = list->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
     return wintext::toBytes(selected.front()->text());
+}
+
+}  // namespace
+
+std::optional<std::string> Tzorvania::selectedInvalid() const
+{
+    return selectedEntry(ListBox2);
+}
+
+std::optional<std::string> Tzorvania::selectedValid() const
+{
+    return selectedEntry(ListBox1);
 }
 
 std::string Tzorvania::countCaption(game::WordList which) const

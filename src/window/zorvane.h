@@ -50,6 +50,7 @@ public:
     void appendItem(game::WordList list, const std::string& item) override;
     void clearItems(game::WordList list) override;
     std::optional<std::string> selectedInvalid() const override;
+    std::optional<std::string> selectedValid() const override;
     std::string countCaption(game::WordList list) const override;
     void setCountCaption(game::WordList list, const std::string& caption) override;
     int clockPosition() const override;

@@ -176,6 +176,30 @@ TEST_F(SpeechOff, AnEmptyTextIsAnnouncedAsTheVoiceWouldSayIt)
     EXPECT_EQ(reader.announced, (Heard{"Null", "caf\xc3\xa9"}));
 }
 
+// The valid list's entries are spoken as the arrows select them, each once, only with the game's
+// voice on and no screen reader, which reads them itself.
+TEST_F(SpeechOff, TheValidListSpeaksOnlyWhereNoScreenReaderReadsIt)
+{
+    submit("tonic");
+    submit("radio");
+    voice.heard.clear();
+    board.selectedValidRow = 0;
+    game.ListBox1KeyUp();
+    EXPECT_EQ(voice.heard, Heard{});
+    reader.screenReaderRuns = false;
+    game.ListBox1KeyUp();
+    game.ListBox1KeyUp();
+    board.selectedValidRow = 1;
+    game.ListBox1KeyUp();
+    EXPECT_EQ(voice.heard, (Heard{PURGE, "TONIC", PURGE, "RADIO"}));
+    game.ToggleSpeech1Click();
+    voice.heard.clear();
+    board.selectedValidRow = 0;
+    game.ListBox1KeyUp();
+    EXPECT_EQ(voice.heard, Heard{PURGE});
+    EXPECT_EQ(reader.announced, Heard{});
+}
+
 // With speech off a text is heard again through the screen reader, whole; the voice is not touched.
 TEST_F(SpeechOff, ATextMissedIsAnnouncedAgain)
 {

@@ -390,8 +390,9 @@ private slots:
         QCOMPARE(window_->Edit1->text(), shown);
     }
 
-    // Ctrl+L takes the focus to the valid list from anywhere, silently: the screen reader reads
-    // it. The arrow keys walk it, and Tab goes back to the entry field.
+    // Ctrl+L takes the focus to the valid list from anywhere. The arrow keys walk it, each entry
+    // spoken as the invalid list's are (with no screen reader, which would read them itself), and
+    // Tab goes back to the entry field.
     void validWordsKey()
     {
         startGame();
@@ -411,7 +412,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
-        QCOMPARE(heard(), Heard{testsupport::PURGE});
+        QCOMPARE(heard(), (Heard{testsupport::PURGE, "TONIC", testsupport::PURGE, "RADIO", testsupport::PURGE}));
     }
 
     // The recall keys walk the texts heard, from the entry field and from a list alike; the status
