@@ -33,6 +33,8 @@ public:
     virtual void clearItems(WordList list) = 0;
     // The invalid word the player has selected in ListBox2, or nothing when none is selected.
     virtual std::optional<std::string> selectedInvalid() const = 0;
+    // The valid word the player has selected in ListBox1, or nothing when none is selected.
+    virtual std::optional<std::string> selectedValid() const = 0;
 
     // The valid (Label1) or invalid (Label2) count as shown, in decimal.
     virtual std::string countCaption(WordList list) const = 0;

@@ -85,14 +85,12 @@ void Game::announceword(Spelling spelling)
     const std::string word = board_.shownWord();
     speaker_.speak("The word is: " + word + ".");
     speaker_.speak(word + ": is spelled:");
-    for (const char c : word) {
-        if (spelling == Spelling::Activation)
-            speaker_.speak(std::string{c, '.'});
-        else
-            // The Start spelling bypasses the speech switch: the letters are heard with speech off,
-            // after "The word is:", through whichever channel took it.
-            speaker_.speakAlways(std::string(1, c));
-    }
+    if (spelling == Spelling::Activation)
+        speaker_.spell(word, ".", speech::Spelling::Switched);
+    else
+        // The Start spelling bypasses the speech switch: the letters are heard with speech off,
+        // after "The word is:", through whichever channel took it.
+        speaker_.spell(word, "", speech::Spelling::Always);
 }
 
 void Game::Timer1Timer()
@@ -113,10 +111,15 @@ void Game::endgame()
 {
     board_.setClockRunning(false);
     speaker_.speak("The game is over.");
-    const std::string summary = "You found " + std::to_string(readCount(WordList::Valid)) + " valid words and " +
-                                std::to_string(readCount(WordList::Invalid)) + " invalid words.";
-    speaker_.speak(summary);
-    board_.setStatus(readCount(WordList::Invalid) == 0 ? summary : "Press Control R to review the invalid words.");
+    const std::string found = summary();
+    speaker_.speak(found);
+    board_.setStatus(readCount(WordList::Invalid) == 0 ? found : "Press Control R to review the invalid words.");
+}
+
+std::string Game::summary() const
+{
+    return "You found " + std::to_string(readCount(WordList::Valid)) + " valid words and " +
+           std::to_string(readCount(WordList::Invalid)) + " invalid words.";
 }
 
 }  // namespace game

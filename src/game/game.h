@@ -78,6 +78,9 @@ public:
     void ListBox2KeyDown();
     // A key came up in the invalid list: a newly selected entry is spoken.
     void ListBox2KeyUp();
+    // A key came up in the valid list: a newly selected entry is spoken where no screen reader
+    // reads it.
+    void ListBox1KeyUp();
 
     // Spoken word and letter commands; letter counts from 1.
     // Speak Letter n (F1 to F10): the shown word's letter n.
@@ -88,11 +91,19 @@ public:
     void SpellWord1Click();
     // Time Left (Ctrl+T): the time left in words, or that the game is over.
     void TimeLeft1Click();
-    // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes.
+    // Toggle Speech (Ctrl+S): the game's own voice off or on, said before it goes or after it comes,
+    // and to the screen reader too.
     void ToggleSpeech1Click();
     // A rate key's change, confirmed at the new rate; with the game's voice off nothing is said,
     // as the screen reader speaks at its own rate.
     void confirmRate(speech::RateChange change);
+    // Game Status (Ctrl+G): the counts in the summary's words, and while the clock runs the time left.
+    void GameStatus1Click();
+
+    // The texts heard lately, again: the newest (F12), one older (Ctrl+P), one newer (Ctrl+N).
+    void RepeatLast1Click();
+    void PreviousText1Click();
+    void NextText1Click();
 
     // The game's own state, open to tests and the window.
     // The pool: the shown word's letters by position; a zero byte holds no letter and equals no
@@ -104,6 +115,8 @@ public:
     bool reviewmode = false;
     // The invalid entry spoken last while walking the list, so it is not spoken twice.
     std::string lastitem;
+    // The same for the valid list.
+    std::string lastvalid;
     // Draws the shown word; seeded afresh at the first activation.
     std::mt19937 generator;
 
@@ -113,8 +126,10 @@ private:
     // Submission steps 1 to 6; returns early where a word is dropped.
     void scoreTypedWord();
     // The list key handlers share one body.
-    void hearSelectedInvalid() noexcept;
+    void hearSelected(WordList list, std::string& last) noexcept;
     int readCount(WordList list) const;
+    // "You found 13 valid words and 5 invalid words."
+    std::string summary() const;
     void raiseCount(WordList list);
 
     Board& board_;

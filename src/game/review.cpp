@@ -37,18 +37,19 @@ void Game::ListBox2Enter()
     speaker_.quietnow();
 }
 
-void Game::hearSelectedInvalid() noexcept
+void Game::hearSelected(WordList list, std::string& last) noexcept
 {
     try {
-        const std::optional<std::string> selected = board_.selectedInvalid();
+        const std::optional<std::string> selected =
+            list == WordList::Invalid ? board_.selectedInvalid() : board_.selectedValid();
         // Silencing only on a change keeps shortcut releases from cutting off what their command said.
-        if (selected && *selected != lastitem) {
+        if (selected && *selected != last) {
             speaker_.quietnow();
             // A screen reader reads the selection itself as it moves.
             speaker_.speak(*selected, speech::WhenOff::Dropped);
         }
         if (selected)
-            lastitem = *selected;
+            last = *selected;
     } catch (...) {
         // Walking the list never reports anything; a failed entry is simply not remembered.
     }
@@ -56,12 +57,20 @@ void Game::hearSelectedInvalid() noexcept
 
 void Game::ListBox2KeyDown()
 {
-    hearSelectedInvalid();
+    hearSelected(WordList::Invalid, lastitem);
 }
 
 void Game::ListBox2KeyUp()
 {
-    hearSelectedInvalid();
+    hearSelected(WordList::Invalid, lastitem);
+}
+
+void Game::ListBox1KeyUp()
+{
+    // Orca reads the valid list itself; the game speaks it only to a player without one.
+    if (speaker_.screenReaderRuns())
+        return;
+    hearSelected(WordList::Valid, lastvalid);
 }
 
 }  // namespace game

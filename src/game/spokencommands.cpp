@@ -22,8 +22,7 @@ void Game::SpeakWord1Click()
 
 void Game::SpellWord1Click()
 {
-    for (const char c : board_.shownWord())
-        speaker_.speak(std::string{c, '.'});
+    speaker_.spell(board_.shownWord(), ".", speech::Spelling::Switched);
 }
 
 void Game::TimeLeft1Click()
@@ -58,12 +57,33 @@ void Game::ToggleSpeech1Click()
 {
     if (speaker_.speechon) {
         // Cleared only once the farewell is queued: a failing voice leaves speech on.
-        speaker_.speak("Speech Off.");
+        speaker_.speakSwitch("Speech Off.");
         speaker_.speechon = false;
     } else {
         speaker_.speechon = true;
-        speaker_.speak("Speech On.");
+        speaker_.speakSwitch("Speech On.");
     }
+}
+
+void Game::GameStatus1Click()
+{
+    const int position = board_.clockPosition();
+    speaker_.speak(position >= CLOCK_LAST ? summary() : summary() + " " + timeLeftWords(position));
+}
+
+void Game::RepeatLast1Click()
+{
+    speaker_.recall(speech::Recall::Last);
+}
+
+void Game::PreviousText1Click()
+{
+    speaker_.recall(speech::Recall::Previous);
+}
+
+void Game::NextText1Click()
+{
+    speaker_.recall(speech::Recall::Next);
 }
 
 }  // namespace game

@@ -11,24 +11,71 @@ const std::string NULL_TEXT = "Null";
 
 bool Speaker::toScreenReader() const
 {
-    return !speechon && screenReader_ != nullptr && screenReader_->listening();
+    return !speechon && screenReaderRuns();
 }
 
 void Speaker::speak(const std::string& text, WhenOff whenOff)
 {
     const std::string& said = text.empty() ? NULL_TEXT : text;
-    if (speechon)
-        queueDirect(said);
-    else if (whenOff == WhenOff::ScreenReader && toScreenReader())
-        announce(said);
+    if (speechon || (whenOff == WhenOff::ScreenReader && toScreenReader()))
+        say({{said}, said}, false);
 }
 
 void Speaker::speakAlways(const std::string& text)
 {
-    if (toScreenReader())
-        announce(text);
-    else
+    say({{text}, text}, true);
+}
+
+void Speaker::spell(const std::string& word, const std::string& after, Spelling how)
+{
+    if (word.empty())
+        return;
+    Said said;
+    for (const char c : word) {
+        said.voiced.push_back(std::string(1, c) + after);
+        if (!said.read.empty())
+            said.read += ", ";
+        said.read += c;
+    }
+    if (how == Spelling::Always || speechon || toScreenReader())
+        say(said, how == Spelling::Always);
+}
+
+void Speaker::speakSwitch(const std::string& text)
+{
+    if (speechon)
         queueDirect(text);
+    if (screenReaderRuns())
+        announce(text);
+    history_.add({{text}, text});
+}
+
+// Queued or announced before it is kept, so that a text the voice refused is not heard again.
+void Speaker::say(const Said& said, bool always)
+{
+    if (toScreenReader()) {
+        announce(said.read);
+    } else if (speechon || always) {
+        for (const std::string& part : said.voiced)
+            queueDirect(part);
+    }
+    history_.add(said);
+}
+
+void Speaker::recall(Recall which)
+{
+    if (!speechon && !toScreenReader())
+        return;
+    const Said* said = history_.step(which);
+    if (said == nullptr)
+        return;
+    if (toScreenReader()) {
+        announce(said->read);
+        return;
+    }
+    quietnow();
+    for (const std::string& part : said->voiced)
+        queueDirect(part);
 }
 
 void Speaker::quietnow() noexcept

@@ -15,7 +15,13 @@ inline constexpr const char* OWN_SETTINGS_FILE = "zorvane-voice.conf";
 std::optional<int> readOwnRate(const std::filesystem::path& file);
 
 // Keeps the choice; none removes it. Raises std::runtime_error with the player's message when the
-// file cannot be written.
+// file cannot be written. The file's other lines stay.
 void writeOwnRate(const std::filesystem::path& file, std::optional<int> rate);
+
+// Whether the game's voice speaks at start: off only after the player switched it off ("speech=off").
+bool readOwnSpeech(const std::filesystem::path& file);
+
+// Keeps the speech switch as writeOwnRate keeps the rate; on, the default, is no line.
+void writeOwnSpeech(const std::filesystem::path& file, bool speechOn);
 
 }  // namespace voiceprefs

@@ -2,6 +2,7 @@
 #include "listaccessible.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QPointer>
 #include <QWidget>
 
@@ -141,7 +142,28 @@ QAccessibleInterface* labelledList(const QString& className, QObject* object)
     return new LabelledList(own, static_cast<QWidget*>(object));
 }
 
+void tell(QListWidget* list, QAccessible::Event type, int row)
+{
+    QAccessibleEvent event(list, type);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
+
+void tellEntryAdded(QListWidget* list)
+{
+    if (QAccessible::isActive())
+        tell(list, QAccessible::ObjectCreated, list->count() - 1);
+}
+
+void tellEntriesGoing(QListWidget* list)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (int row = list->count() - 1; row >= 0; --row)
+        tell(list, QAccessible::ObjectDestroyed, row);
+}
 
 void installListLabels()
 {

@@ -21,6 +21,7 @@
 #include "clockbar.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "listaccessible.h"
 #include "orcavoice.h"
 #include "ownrate.h"
 #include "screenreader.h"
@@ -99,6 +100,9 @@ Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
     : QMainWindow(parent), voice_(std::move(voice)), playerVoice_(*voice_, voiceSettingsPlaces()),
       screenReader_(screenReaderChannel(this)), speaker_(*voice_, screenReader_.get()), game_(*this, speaker_)
 {
+    // A player who switched the voice off, on braille say, starts silent: the first word goes to
+    // the screen reader.
+    speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
     setWindowIcon(appicon::icon());
@@ -302,7 +306,7 @@ void Tzorvania::buildCommands()
     controlsMenu_ = MainMenu1->addMenu(QStringLiteral("Controls"));
     controlsMenu_->setObjectName(QStringLiteral("Add1"));
     command(controlsMenu_, "Add2", "Add", {Qt::CTRL | Qt::Key_A}, &Game::Button3Click);
-    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", {Qt::CTRL | Qt::Key_S}, &Game::ToggleSpeech1Click);
+    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", {Qt::CTRL | Qt::Key_S}, [this] { toggleSpeech(); });
     command(controlsMenu_, "ReviewInvalids1", "Review Invalids", {Qt::CTRL | Qt::Key_R},
             &Game::ReviewInvalids1Click);
     command(controlsMenu_, "AddInvalid1", "Add Invalid", {Qt::CTRL | Qt::Key_I}, &Game::AddInvalid1Click);
@@ -335,12 +339,23 @@ void Tzorvania::buildCommands()
     // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
     command(controlsMenu_, "ValidWords1", "Valid Words", {Qt::CTRL | Qt::Key_L},
             [this] { ListBox1->setFocus(Qt::OtherFocusReason); });
+    // A text missed (cut off by a key's echo, or gone from the braille display) one key away.
+    command(controlsMenu_, "GameStatus1", "Game Status", {Qt::CTRL | Qt::Key_G}, &Game::GameStatus1Click);
+    command(controlsMenu_, "RepeatLast1", "Repeat Last", {Qt::Key_F12}, &Game::RepeatLast1Click);
+    command(controlsMenu_, "PreviousText1", "Previous Text", {Qt::CTRL | Qt::Key_P}, &Game::PreviousText1Click);
+    command(controlsMenu_, "NextText1", "Next Text", {Qt::CTRL | Qt::Key_N}, &Game::NextText1Click);
 }
 
 void Tzorvania::startGame()
 {
     playerVoice_.reload();
     game_.Button1Click();
+}
+
+void Tzorvania::toggleSpeech()
+{
+    game_.ToggleSpeech1Click();
+    voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
 }
 
 void Tzorvania::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())
@@ -370,6 +385,9 @@ QAction* Tzorvania::commandFor(const QKeyEvent& key) const
 
 bool Tzorvania::eventFilter(QObject* watched, QEvent* event)
 {
+    // After the list has moved its selection, as the invalid list's own key-up does.
+    if (watched == ListBox1 && event->type() == QEvent::KeyRelease)
+        guarded (&game::Game::ListBox1KeyUp)();
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (QAction* action = commandFor(*key)) {
@@ -450,19 +468,35 @@ std::vector<std::string> Tzorvania::items(game::WordList which) const
 void Tzorvania::appendItem(game::WordList which, const std::string& item)
 {
     list(which)->addItem(wintext::toQString(item));
+    tellEntryAdded(list(which));
 }
 
 void Tzorvania::clearItems(game::WordList which)
 {
+    tellEntriesGoing(list(which));
     list(which)->clear();
 }
 
-std::optional<std::string> Tzorvania::selectedInvalid() const
+namespace {
+
+std::optional<std::string> selectedEntry(const QListWidget* list)
 {
-    const auto selected = ListBox2->selectedItems();
+    const auto selected = list->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
     return wintext::toBytes(selected.front()->text());
+}
+
+}  // namespace
+
+std::optional<std::string> Tzorvania::selectedInvalid() const
+{
+    return selectedEntry(ListBox2);
+}
+
+std::optional<std::string> Tzorvania::selectedValid() const
+{
+    return selectedEntry(ListBox1);
 }
 
 std::string Tzorvania::countCaption(game::WordList which) const

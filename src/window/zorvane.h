@@ -50,6 +50,7 @@ public:
     void appendItem(game::WordList list, const std::string& item) override;
     void clearItems(game::WordList list) override;
     std::optional<std::string> selectedInvalid() const override;
+    std::optional<std::string> selectedValid() const override;
     std::string countCaption(game::WordList list) const override;
     void setCountCaption(game::WordList list, const std::string& caption) override;
     int clockPosition() const override;
@@ -104,6 +105,8 @@ private:
     QLabel* count(game::WordList which) const;
     // Start, with the player's voice settings read again first.
     void startGame();
+    // Toggle Speech, the switch kept for the next start.
+    void toggleSpeech();
     // A rate key's change, confirmed at the new rate.
     void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
 

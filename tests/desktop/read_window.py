@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WINDOW = "Zorvane by Brevicor"
 # The application is named by its desktop entry, as the taskbar knows it.
@@ -37,7 +38,7 @@ CONTROLS = [
 MENUS = {
     "Controls": ["Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
                  "Quit Game", "Speak Faster", "Speak Slower", "Follow Screen Reader", "Time Left",
-                 "Valid Words"],
+                 "Valid Words", "Game Status", "Repeat Last", "Previous Text", "Next Text"],
     "Word": ["Spell Word", "Speak Word"] + ["Speak Letter %d" % n for n in range(1, 11)],
 }
 REVIEW_INSTRUCTIONS = ("Review mode has been entered. To add a word to the dictionary, use the up"
@@ -62,6 +63,9 @@ def wait_for(what, probe, seconds=20.0):
         except Exception as error:  # the tree changes under us while the window is built
             last = error
         time.sleep(0.1)
+        # The accessibility events that came meanwhile are handed to their listeners.
+        while GLib.MainContext.default().iteration(False):
+            pass
     raise Failure("%s (last seen: %r)" % (what, last))
 
 
@@ -198,6 +202,9 @@ def check_play(window):
     valid = named(window, "list", "Valid words")
     wait_for("TONIC in the valid list",
              lambda: [i.name for i in children(valid)] == ["TONIC"])
+    # A screen reader counts a list's entries from what it was told: each entry is a child added.
+    wait_for("the valid list telling of its new entry",
+             lambda: ("object:children-changed:add", "Valid words") in changes)
 
     type_text("ordy")
     key("ctrl+a")
@@ -205,6 +212,8 @@ def check_play(window):
     invalid = named(window, "list", "Invalid words")
     wait_for("ORDY in the invalid list",
              lambda: [i.name for i in children(invalid)] == ["ORDY"])
+    wait_for("the invalid list telling of its new entry",
+             lambda: ("object:children-changed:add", "Invalid words") in changes)
     if named(window, "label", "Valid count").name != "Valid count: 1":
         raise Failure("an invalid word changed the valid count")
 
@@ -214,6 +223,14 @@ def check_play(window):
     wait_for("the focus in the invalid list", lambda: pyatspi.STATE_FOCUSED in states(invalid))
     key("Down")
     wait_for("ORDY selected", lambda: pyatspi.STATE_SELECTED in states(children(invalid)[0]))
+
+
+# The lists' children-changed events, as (type, source's name).
+changes = []
+
+
+def on_children_changed(event):
+    changes.append((event.type, event.source.name))
 
 
 def main():
@@ -228,6 +245,7 @@ def main():
                              check=True, capture_output=True, text=True, timeout=20)
         subprocess.run(["xdotool", "windowactivate", "--sync", wid.stdout.split()[0]],
                        check=True, timeout=20)
+        pyatspi.Registry.registerEventListener(on_children_changed, "object:children-changed")
         check_focus(window)
         check_tree(window)
         check_play(window)

@@ -51,7 +51,9 @@ TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
 {
     game.ToggleSpeech1Click();
     EXPECT_EQ(voice.heard, Heard{"Speech Off."});
+    EXPECT_EQ(reader.announced, Heard{"Speech Off."});
     voice.heard.clear();
+    reader.announced.clear();
 
     submit("tonic");
     submit("ordy");
@@ -61,30 +63,10 @@ TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
     game.SpellWord1Click();
     tickTo(60);
     tickTo(295);
-    EXPECT_EQ(reader.announced, (Heard{"Added: TONIC.",
-                                       "Invalid: ORDY.",
-                                       "C",
-                                       "DICTIONARY.",
-                                       "D.",
-                                       "I.",
-                                       "C.",
-                                       "T.",
-                                       "I.",
-                                       "O.",
-                                       "N.",
-                                       "A.",
-                                       "R.",
-                                       "Y.",
-                                       "Four Minutes Remaining",
-                                       "Three Minutes Remaining",
-                                       "Two Minutes Remaining",
-                                       "One Minute Remaining",
-                                       "Thirty Seconds Remaining",
-                                       "9",
-                                       "8",
-                                       "7",
-                                       "6",
-                                       "5"}));
+    EXPECT_EQ(reader.announced,
+              (Heard{"Added: TONIC.", "Invalid: ORDY.", "C", "DICTIONARY.", "D, I, C, T, I, O, N, A, R, Y",
+                     "Four Minutes Remaining", "Three Minutes Remaining", "Two Minutes Remaining",
+                     "One Minute Remaining", "Thirty Seconds Remaining", "9", "8", "7", "6", "5"}));
     reader.announced.clear();
     tickTo(300);
     EXPECT_EQ(reader.announced, (Heard{"4", "3", "2", "1", "0", "The game is over.",
@@ -117,20 +99,22 @@ TEST_F(SpeechOff, ARateChangeIsNotAnnounced)
 {
     game.ToggleSpeech1Click();
     voice.heard.clear();
+    reader.announced.clear();
     game.confirmRate(speech::RateChange::Faster);
     EXPECT_EQ(reader.announced, Heard{});
     EXPECT_EQ(voice.heard, Heard{});
 }
 
 // The Start spelling is heard with speech off, after "The word is:": through the screen reader
-// that took that text, or through the game's voice when none listens. The switch's own two texts
-// stay with the game's voice.
-TEST_F(SpeechOff, TheStartSpellingFollowsTheWordAndTheSwitchStaysWithTheGamesVoice)
+// that took that text, as one text of every letter, or through the game's voice, letter by letter,
+// when none listens. The switch's own two texts go to the game's voice while it speaks, and to the
+// screen reader whenever one listens.
+TEST_F(SpeechOff, TheStartSpellingFollowsTheWordAndTheSwitchReachesBoth)
 {
     game.ToggleSpeech1Click();
     game.Button1Click();
-    EXPECT_EQ(reader.announced, (Heard{"The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D", "I", "C", "T",
-                                       "I", "O", "N", "A", "R", "Y"}));
+    EXPECT_EQ(reader.announced, (Heard{"Speech Off.", "The word is: DICTIONARY.",
+                                       "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y"}));
     EXPECT_EQ(voice.heard, (Heard{"Speech Off."}));
 
     reader.announced.clear();
@@ -144,10 +128,23 @@ TEST_F(SpeechOff, TheStartSpellingFollowsTheWordAndTheSwitchStaysWithTheGamesVoi
     voice.heard.clear();
     game.ToggleSpeech1Click();
     EXPECT_EQ(voice.heard, Heard{"Speech On."});
+    EXPECT_EQ(reader.announced, Heard{"Speech On."});
     game.Button1Click();
     EXPECT_EQ(voice.heard, (Heard{"Speech On.", "The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D", "I",
                                   "C", "T", "I", "O", "N", "A", "R", "Y"}));
-    EXPECT_EQ(reader.announced, Heard{});
+    EXPECT_EQ(reader.announced, Heard{"Speech On."});
+}
+
+// Orca drops an announcement while an identical one waits behind it, so a spelling sent letter by
+// letter lost its doubled letters; sent whole it keeps them.
+TEST_F(SpeechOff, ADoubledLetterIsKeptInTheSpelling)
+{
+    board.shown = "CHUMMINESS";
+    game.ToggleSpeech1Click();
+    reader.announced.clear();
+    game.SpellWord1Click();
+    EXPECT_EQ(reader.announced, Heard{"C, H, U, M, M, I, N, E, S, S"});
+    EXPECT_EQ(voice.heard, Heard{"Speech Off."});
 }
 
 TEST_F(SpeechOff, TheTimeLeftGoesToTheScreenReader)
@@ -184,9 +181,55 @@ TEST_F(SpeechOff, NothingIsAnnouncedWhileSpeechIsOnOrNoScreenReaderListens)
 TEST_F(SpeechOff, AnEmptyTextIsAnnouncedAsTheVoiceWouldSayIt)
 {
     game.ToggleSpeech1Click();
+    reader.announced.clear();
     speaker.speak("");
     speaker.speak("caf\xe9");
     EXPECT_EQ(reader.announced, (Heard{"Null", "caf\xc3\xa9"}));
+}
+
+// The valid list's entries are spoken as the arrows select them, each once, only with the game's
+// voice on and no screen reader, which reads them itself.
+TEST_F(SpeechOff, TheValidListSpeaksOnlyWhereNoScreenReaderReadsIt)
+{
+    submit("tonic");
+    submit("radio");
+    voice.heard.clear();
+    board.selectedValidRow = 0;
+    game.ListBox1KeyUp();
+    EXPECT_EQ(voice.heard, Heard{});
+    reader.screenReaderRuns = false;
+    game.ListBox1KeyUp();
+    game.ListBox1KeyUp();
+    board.selectedValidRow = 1;
+    game.ListBox1KeyUp();
+    EXPECT_EQ(voice.heard, (Heard{PURGE, "TONIC", PURGE, "RADIO"}));
+    game.ToggleSpeech1Click();
+    voice.heard.clear();
+    board.selectedValidRow = 0;
+    game.ListBox1KeyUp();
+    EXPECT_EQ(voice.heard, Heard{PURGE});
+    EXPECT_EQ(reader.announced, Heard{});
+}
+
+// With speech off a text is heard again through the screen reader, whole; the voice is not touched.
+TEST_F(SpeechOff, ATextMissedIsAnnouncedAgain)
+{
+    game.ToggleSpeech1Click();
+    game.Button1Click();
+    submit("tonic");
+    submit("ordy");
+    voice.heard.clear();
+    reader.announced.clear();
+    game.RepeatLast1Click();
+    game.PreviousText1Click();
+    game.PreviousText1Click();
+    game.PreviousText1Click();
+    game.NextText1Click();
+    game.GameStatus1Click();
+    EXPECT_EQ(reader.announced, (Heard{"Invalid: ORDY.", "Added: TONIC.", "D, I, C, T, I, O, N, A, R, Y",
+                                       "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y",
+                                       "You found 1 valid words and 1 invalid words. 4 minutes 59 seconds left"}));
+    EXPECT_EQ(voice.heard, Heard{});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #                               of its own, or skips the test where the system refuses one
 #   start_orca [VAR=VALUE...]   starts the bus and Orca, with the variables given, and waits until
 #                               Orca says "Screen reader on."; Orca's output goes to orca.log
-#   start_game SPEED            starts program in folder and waits until Orca reads its entry field
+#   start_game SPEED [FIRST]    starts program in folder and waits until Orca reads its entry field
 #   stop_services               stops what start_orca started (also done when the test ends)
 
 # Orca and the bus are stopped before the shared cleanup: Orca may outlive a TERM while it says
@@ -23,9 +23,12 @@ stop_services() {
 }
 trap 'status=$?; stop_services; (exit $status); cleanup' EXIT
 
-# On a loaded machine Orca takes its time to start, hence the minute.
+# On a loaded machine Orca takes its time to start, hence the minute. The bus says a screen reader
+# is on, as the desktop's switch has it when Orca runs (the game announces only then); its settings
+# in memory, never the user's.
 start_orca() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately --screen-reader=1 \
+        >"$work/bus.log" 2>&1 &
     services+=($!)
     orca_namespace
     env GSETTINGS_BACKEND=memory "$@" "${own_pids[@]}" orca --replace >"$work/orca.log" 2>&1 &
@@ -51,9 +54,11 @@ orca_namespace() {
 
 started=0
 # Starts the game in folder (the program in program), faster than real time by the factor given,
-# and waits for its first words; game is its process, started the moment it began.
+# and waits for its first words: the last letter of its spelling, or the line FIRST (an extended
+# regular expression) for a game that starts with its voice off; game is its process, started the
+# moment it began.
 start_game() {
-    local speed=$1
+    local speed=$1 first=${2:-Y\.}
     : >"$record"
     : >"$record.settings"
     if [[ $speed == 1 ]]; then
@@ -64,7 +69,7 @@ start_game() {
     fi
     game=$!
     pids+=("$game")
-    poll -t 60 grep -qxF "Y." "$record" || fail "the game did not announce its word"
+    poll -t 60 grep -qxE -- "$first" "$record" || fail "the game did not announce its word: $first"
     started=$SECONDS
     # Orca reads the window and the focus once the game has begun: "Your word text".
     heard "Your word text\\.?"

@@ -38,6 +38,12 @@ public:
             return std::nullopt;
         return invalid[*selected];
     }
+    std::optional<std::string> selectedValid() const override
+    {
+        if (!selectedValidRow || *selectedValidRow >= valid.size())
+            return std::nullopt;
+        return valid[*selectedValidRow];
+    }
 
     std::string countCaption(game::WordList list) const override
     {
@@ -84,7 +90,8 @@ public:
     std::string typed;
     std::vector<std::string> valid;
     std::vector<std::string> invalid;
-    std::optional<std::size_t> selected;  // index into invalid
+    std::optional<std::size_t> selected;          // index into invalid
+    std::optional<std::size_t> selectedValidRow;  // index into valid
     std::string validCount = "0";
     std::string invalidCount = "0";
     int position = game::CLOCK_FIRST;

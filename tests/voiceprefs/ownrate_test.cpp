@@ -16,12 +16,15 @@
 namespace {
 
 using voiceprefs::readOwnRate;
+using voiceprefs::readOwnSpeech;
 using voiceprefs::writeOwnRate;
+using voiceprefs::writeOwnSpeech;
 
 struct FileCase {
     const char* name;
     const char* content;
     std::optional<int> rate;
+    bool speechOn = true;
 };
 
 void PrintTo(const FileCase& c, std::ostream* out)
@@ -38,6 +41,7 @@ TEST_P(OwnRateFile, Reads)
 {
     std::ofstream(voiceprefs::OWN_SETTINGS_FILE, std::ios::binary) << GetParam().content;
     EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), GetParam().rate) << GetParam().content;
+    EXPECT_EQ(readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE), GetParam().speechOn) << GetParam().content;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         FileCase{"LongLineWithNoEnd",
                  "rate=7 ---------------------------------------------------------------------", std::nullopt},
-        FileCase{"Overflow", "rate=99999999999999999999\n", std::nullopt}),
+        FileCase{"Overflow", "rate=99999999999999999999\n", std::nullopt},
+        FileCase{"SpeechOff", "speech=off\n", std::nullopt, false},
+        FileCase{"SpeechOffAndRate", "rate=-20\r\nspeech=off\r\n", -20, false},
+        FileCase{"SpeechOffWithoutLineEnd", "rate=5\nspeech=off", 5, false},
+        FileCase{"SpeechOn", "speech=on\n", std::nullopt, true},
+        FileCase{"SpeechOffInCapitals", "speech=OFF\n", std::nullopt, true},
+        FileCase{"SpeechOffAfterALongLine",
+                 "# ---------------------------------------------------------------\nspeech=off\n", std::nullopt,
+                 true}),
     [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.name); });
 
 TEST(OwnRate, WrittenReadBackAndForgotten)
@@ -69,6 +81,26 @@ TEST(OwnRate, WrittenReadBackAndForgotten)
     writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(voiceprefs::OWN_SETTINGS_FILE));
     EXPECT_NO_THROW(writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, std::nullopt));
+}
+
+// The rate and the speech switch share the file: writing one keeps the other, and the file goes
+// when neither is left.
+TEST(OwnSettings, TheRateAndTheSpeechSwitchKeepEachOther)
+{
+    testsupport::GameFolder folder;
+    EXPECT_TRUE(readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE));
+    writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, false);
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, 30);
+    EXPECT_FALSE(readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE));
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), 30);
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, std::nullopt);
+    EXPECT_FALSE(readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE));
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, -10);
+    writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, true);
+    EXPECT_TRUE(readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE));
+    EXPECT_EQ(readOwnRate(voiceprefs::OWN_SETTINGS_FILE), -10);
+    writeOwnRate(voiceprefs::OWN_SETTINGS_FILE, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(voiceprefs::OWN_SETTINGS_FILE));
 }
 
 // A file that cannot be written is the player's error box; the old file stays whole.

@@ -22,7 +22,9 @@
 #include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "ownrate.h"
 #include "recordingvoice.h"
+#include "screenreader.h"
 #include "urllink.h"
 #include "windowtestsupport.h"
 #include "wintext.h"
@@ -83,7 +85,12 @@ private:
 private slots:
     void initTestCase() { QVERIFY(folder_.entered()); }
 
-    void init() { makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n"); }
+    void init()
+    {
+        // A test that switched speech off left it so in the game folder's settings.
+        QFile::remove(voiceprefs::OWN_SETTINGS_FILE);
+        makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n");
+    }
 
     void cleanup() { closeWindow(); }
 
@@ -202,11 +209,15 @@ private slots:
                                         "Speak Slower",
                                         "Follow Screen Reader",
                                         "Time Left",
-                                        "Valid Words"}));
-        QCOMPARE(keys,
-                 QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X", "Ctrl+W",
-                              "F1",     "F2",     "F3",     "F4",     "F5",      "F6",     "F7",     "F8",
-                              "F9",     "F10",    "Ctrl++", "Ctrl+-", "Ctrl+0",  "Ctrl+T", "Ctrl+L"}));
+                                        "Valid Words",
+                                        "Game Status",
+                                        "Repeat Last",
+                                        "Previous Text",
+                                        "Next Text"}));
+        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
+                                    "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
+                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0",
+                                    "Ctrl+T", "Ctrl+L", "Ctrl+G", "F12",    "Ctrl+P",  "Ctrl+N"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -282,6 +293,15 @@ private slots:
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
             QTest::addRow("%sCtrl+T", where)
                 << fromList << int(Qt::Key_T) << ctrl << Heard{"4 minutes 59 seconds left"};
+            QTest::addRow("%sCtrl+G", where)
+                << fromList << int(Qt::Key_G) << ctrl
+                << Heard{"You found 0 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+            // The newest text again; from the list, the entry the Ctrl key spoke is the newest.
+            const Heard newest{testsupport::PURGE, fromList ? "ORDY" : "Invalid: ORDY."};
+            QTest::addRow("%sF12", where)
+                << fromList << int(Qt::Key_F12) << 0 << Heard{testsupport::PURGE, "Invalid: ORDY."};
+            QTest::addRow("%sCtrl+P", where) << fromList << int(Qt::Key_P) << ctrl << newest;
+            QTest::addRow("%sCtrl+N", where) << fromList << int(Qt::Key_N) << ctrl << newest;
             QTest::addRow("%sCtrl+Shift+A", where)
                 << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
         }
@@ -370,8 +390,9 @@ private slots:
         QCOMPARE(window_->Edit1->text(), shown);
     }
 
-    // Ctrl+L takes the focus to the valid list from anywhere, silently: the screen reader reads
-    // it. The arrow keys walk it, and Tab goes back to the entry field.
+    // Ctrl+L takes the focus to the valid list from anywhere. The arrow keys walk it, each entry
+    // spoken as the invalid list's are (with no screen reader, which would read them itself), and
+    // Tab goes back to the entry field.
     void validWordsKey()
     {
         startGame();
@@ -391,7 +412,86 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_->ListBox1));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
-        QCOMPARE(heard(), Heard{testsupport::PURGE});
+        QCOMPARE(heard(), (Heard{testsupport::PURGE, "TONIC", testsupport::PURGE, "RADIO", testsupport::PURGE}));
+    }
+
+    // The recall keys walk the texts heard, from the entry field and from a list alike; the status
+    // key tells the counts and the time left. With speech off and no screen reader they are silent.
+    void recallKeys()
+    {
+        startGame();
+        submit({"tonic", "ordy"});
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_P, Qt::ControlModifier);
+        window_->ListBox1->setFocus();
+        press(Qt::Key_N, Qt::ControlModifier);
+        press(Qt::Key_F12);
+        press(Qt::Key_G, Qt::ControlModifier);
+        const Heard expected{testsupport::PURGE,
+                             "Invalid: ORDY.",
+                             testsupport::PURGE,
+                             "Added: TONIC.",
+                             testsupport::PURGE,
+                             "Invalid: ORDY.",
+                             testsupport::PURGE,
+                             "Invalid: ORDY.",
+                             "You found 1 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+        QCOMPARE(heard(), expected);
+        heard().clear();
+        window_->input_word->setFocus();
+        press(Qt::Key_S, Qt::ControlModifier);
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_F12);
+        QCOMPARE(heard(), Heard{"Speech Off."});
+        QCOMPARE(window_->input_word->text(), QString());
+    }
+
+    // The speech switch is the player's: kept in the game folder, so a game switched off starts
+    // silent, and one switched on again starts speaking.
+    void speechSwitchKeptAcrossARestart()
+    {
+        startGame();
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"Speech Off."});
+        closeWindow();
+        makeRecordedWindow("dictionary", "tonic\r\n");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        TRY_COMPARE(window_->Edit1->text(), QString("DICTIONARY"));
+        QCoreApplication::processEvents();
+        QCOMPARE(heard(), Heard{});
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"Speech On."});
+        closeWindow();
+        makeRecordedWindow("dictionary", "tonic\r\n");
+        showUntilHeard();
+        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        QVERIFY(!QFile::exists(voiceprefs::OWN_SETTINGS_FILE));
+    }
+
+    // What one pass of the event loop announced reaches the screen reader as one text, on the next
+    // pass; one without an end of its own gets one before the next. With no screen reader switched
+    // on at the desktop (none on the test's bus), nobody listens.
+    void announcementsJoinedPerPass()
+    {
+        QObject source;
+        QStringList sent;
+        const auto channel = window::joinedAnnouncements(&source, [&sent](const QString& text) { sent << text; });
+        QVERIFY(!channel->listening());
+        channel->announce("The word is: DICTIONARY.");
+        channel->announce("DICTIONARY: is spelled:");
+        channel->announce("D, I, C, T, I, O, N, A, R, Y");
+        QCOMPARE(sent, QStringList());
+        TRY_COMPARE(sent.size(), 1);
+        QCOMPARE(sent.front(), "The word is: DICTIONARY. DICTIONARY: is spelled: D, I, C, T, I, O, N, A, R, Y");
+        channel->announce("1");
+        TRY_COMPARE(sent.size(), 2);
+        channel->announce("0");
+        channel->announce("The game is over.");
+        channel->announce("You found 1 valid words and 1 invalid words.");
+        TRY_COMPARE(sent.size(), 3);
+        QCOMPARE(sent,
+                 QStringList({sent[0], "1", "0. The game is over. You found 1 valid words and 1 invalid words."}));
     }
 
     void tabGoesToEntry()
