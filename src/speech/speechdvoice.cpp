@@ -188,10 +188,34 @@ void SpeechdVoice::send(Request request, const char* failure)
 // service is away every speak and every key in the invalid list connects again. So once a spawn
 // has failed, the following attempts only connect, until one succeeds; while the socket fails
 // the same way, they report the refusal they stand for, so the player sees the same box.
+std::unique_ptr<SpeechdVoice::Connection> SpeechdVoice::open()
+{
+    if (!spawnRefusal_.empty())
+        return std::make_unique<Connection>(false);
+    try {
+        return std::make_unique<Connection>(false);
+    } catch (const VoiceError&) {
+        // Nothing serves the socket: starting the service takes seconds on a loaded machine, even
+        // to refuse.
+        if (slowStep_)
+            slowStep_(true);
+        try {
+            auto spawned = std::make_unique<Connection>(true);
+            if (slowStep_)
+                slowStep_(false);
+            return spawned;
+        } catch (...) {
+            if (slowStep_)
+                slowStep_(false);
+            throw;
+        }
+    }
+}
+
 void SpeechdVoice::connect()
 {
     try {
-        auto opened = std::make_unique<Connection>(spawnRefusal_.empty());
+        auto opened = open();
         spawnRefusal_.clear();
         if (!opened->prepare() || !opened->apply(wanted(*opened)))
             throw VoiceError("Speech Dispatcher did not take the voice settings");

@@ -21,6 +21,7 @@ public:
     // Applied to the open connection at once, and to every later one as it opens.
     void setProsody(const Prosody& screenReader, std::optional<int> ownRate) override;
     std::optional<int> rate() override;
+    void setSlowStepHook(SlowStepHook hook) override { slowStep_ = std::move(hook); }
 
 private:
     struct Connection;
@@ -31,6 +32,9 @@ private:
 
     // Opens connection_; raises the service's reason when it cannot.
     void connect();
+    // A connection to the running service, or else to one started by autospawn (while spawning
+    // may be tried), a step the slow-step hook is told of.
+    std::unique_ptr<Connection> open();
     // Opens connection_ unless one is kept; true when it was kept.
     bool connectIfNeeded();
     // The rate, pitch and volume for a connection, every one of them set.
@@ -41,6 +45,7 @@ private:
     std::string spawnRefusal_;
     Prosody screenReader_;
     std::optional<int> ownRate_;
+    SlowStepHook slowStep_;
 };
 
 }  // namespace speech

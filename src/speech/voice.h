@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,10 @@ public:
     }
     // The rate texts go out at now, where the voice knows it.
     virtual std::optional<int> rate() { return std::nullopt; }
+    // Told true when the voice begins a step that may rightly take long (starting the service) and
+    // false when it ends, so that whoever waits on the voice gives that step more time.
+    using SlowStepHook = std::function<void(bool begun)>;
+    virtual void setSlowStepHook(SlowStepHook hook) { static_cast<void>(hook); }
     // Raises what went wrong after a call had returned: a failure that came late, or a call the
     // service left unanswered. A voice that answers every call before returning has none.
     virtual void raiseLateFailure() {}

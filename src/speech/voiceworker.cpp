@@ -48,6 +48,8 @@ struct VoiceWorker::Shared {
     // The job in the service's hands, and since when.
     std::uint64_t busyWith = 0;
     Clock::time_point busySince;
+    // The voice is in a step it called slow.
+    bool slowStep = false;
     // Set when the player was told the service does not answer; until it answers a call in time
     // again, no other report of it is made.
     bool outage = false;
@@ -70,8 +72,17 @@ struct VoiceWorker::Shared {
 };
 
 VoiceWorker::VoiceWorker(std::unique_ptr<Voice> voice, Bounds bounds)
-    : shared_(std::make_shared<Shared>(std::move(voice), bounds)), thread_(run, shared_)
+    : shared_(std::make_shared<Shared>(std::move(voice), bounds))
 {
+    // The voice lives in the shared state, so the state outlives every call of the hook.
+    Shared* shared = shared_.get();
+    shared_->voice->setSlowStepHook([shared](bool begun) {
+        std::lock_guard lock(shared->mutex);
+        shared->slowStep = begun;
+        // What follows a slow step is timed from its end.
+        shared->busySince = Clock::now();
+    });
+    thread_ = std::thread(run, shared_);
 }
 
 // A call the service never answers keeps the thread; it then ends with the program.
@@ -131,6 +142,7 @@ void VoiceWorker::run(const std::shared_ptr<Shared>& shared)
 
         lock.lock();
         const bool inTime = Clock::now() - shared->busySince < shared->bounds.noAnswer;
+        shared->slowStep = false;
         shared->busyWith = 0;
         shared->lastAnswered = std::max(shared->lastAnswered, job.id);
         if (job.id == shared->awaited)
@@ -234,7 +246,8 @@ void VoiceWorker::raiseLateFailure()
     raiseFailure();
     std::lock_guard lock(shared_->mutex);
     Shared& shared = *shared_;
-    if (shared.busyWith != 0 && !shared.outage && Clock::now() - shared.busySince >= shared.bounds.noAnswer) {
+    const auto bound = shared.slowStep ? shared.bounds.slowStep : shared.bounds.noAnswer;
+    if (shared.busyWith != 0 && !shared.outage && Clock::now() - shared.busySince >= bound) {
         shared.outage = true;
         shared.dropQueued();
         throw VoiceError(NO_ANSWER);

@@ -29,6 +29,8 @@ public:
         std::chrono::milliseconds noAnswer{5000};
         // How long closing waits for a call in progress; past it the thread is left to the exit.
         std::chrono::milliseconds atClose{300};
+        // How long a step the voice calls slow (starting the service) may take.
+        std::chrono::milliseconds slowStep{20000};
     };
 
     explicit VoiceWorker(std::unique_ptr<Voice> voice) : VoiceWorker(std::move(voice), Bounds{}) {}

@@ -237,7 +237,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 
         // The announcement's first text fails: one box, with the service's own words and a ".".
-        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 10000);
+        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 25000);
         qInfo("no service: the first game's announcement ran %lld ms before its box", stallBefore(shown, 0));
         const QString text = watch_->boxes.front().text;
         QVERIFY2(text.contains(socket), qPrintable(text));
@@ -309,7 +309,7 @@ private slots:
         // start by autospawn takes longer than the window waits, so the box comes just after.
         qint64 start = watch_->elapsed.elapsed();
         command(Qt::Key_W);
-        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 5000);
+        TRY_COMPARE_WITH_TIMEOUT(watch_->boxes.size(), 1, 25000);
         qInfo("service stopped: the first speak after it ran %lld ms before its box", stallBefore(start, 0));
         QVERIFY2(watch_->boxes.front().text.endsWith(u'.'), qPrintable(watch_->boxes.front().text));
         expectBoxesClosedWithClockMoving();

@@ -30,6 +30,8 @@ public:
         std::condition_variable released;
         bool held = false;
         std::chrono::milliseconds delay{0};
+        // The delay is a step the voice calls slow, as starting the service is.
+        bool slowStep = false;
         std::optional<std::string> failure;
         std::vector<std::string> heard;
     };
@@ -39,6 +41,7 @@ public:
     void queue(const std::string& text) override { take(text); }
     void purge() override { take("<purge>"); }
     std::optional<int> rate() override { return 7; }
+    void setSlowStepHook(SlowStepHook hook) override { hook_ = std::move(hook); }
 
 private:
     void take(const std::string& text)
@@ -46,8 +49,13 @@ private:
         std::unique_lock lock(state_->mutex);
         state_->released.wait(lock, [this] { return !state_->held; });
         const auto delay = state_->delay;
+        const bool slow = state_->slowStep && hook_;
         lock.unlock();
+        if (slow)
+            hook_(true);
         std::this_thread::sleep_for(delay);
+        if (slow)
+            hook_(false);
         lock.lock();
         if (state_->failure)
             throw VoiceError(*state_->failure);
@@ -55,6 +63,7 @@ private:
     }
 
     std::shared_ptr<State> state_;
+    SlowStepHook hook_;
 };
 
 class VoiceWorkerTest : public ::testing::Test {
@@ -162,6 +171,20 @@ TEST_F(VoiceWorkerTest, AFailureThatComesLateIsReportedOnceAndStopsWhatWasQueued
     worker_.queue("behind");
     EXPECT_EQ(lateFailure(1s), std::string("Speech Dispatcher did not accept the text"));
     EXPECT_EQ(lateFailure(4 * BOUNDS.answer), std::nullopt);
+}
+
+// Starting the service may take longer than a call may: a slow step is not taken for no answer,
+// and a failure at its end is the one shown.
+TEST_F(VoiceWorkerTest, AStepTheVoiceCallsSlowGetsMoreTime)
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->slowStep = true;
+        state_->delay = BOUNDS.noAnswer + 500ms;
+        state_->failure = "Autospawn failed";
+    }
+    worker_.queue("first");
+    EXPECT_EQ(lateFailure(BOUNDS.noAnswer + 2s), std::string("Autospawn failed"));
 }
 
 // However many texts a handler queues, a slow voice holds the window for at most the answer
