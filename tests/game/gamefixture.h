@@ -26,6 +26,20 @@ struct ByName {
     }
 };
 
+// A word typed and added, as Ctrl+A does.
+inline void submit(PlainBoard& board, game::Game& game, const std::string& word)
+{
+    board.setTypedWord(word);
+    game.Button3Click();
+}
+
+// The clock ticked on to position.
+inline void tickTo(PlainBoard& board, game::Game& game, int position)
+{
+    while (board.position < position)
+        game.Timer1Timer();
+}
+
 class GameTest : public ::testing::Test {
 protected:
     GameTest()

@@ -15,17 +15,8 @@ protected:
         writeLines(wordfiles::DICTIONARY_FILE, {"tonic", "radio"});
     }
 
-    void submit(const std::string& word)
-    {
-        board.setTypedWord(word);
-        game.Button3Click();
-    }
-
-    void tickTo(int position)
-    {
-        while (board.position < position)
-            game.Timer1Timer();
-    }
+    void submit(const std::string& word) { testsupport::submit(board, game, word); }
+    void tickTo(int position) { testsupport::tickTo(board, game, position); }
 
     // What one recall key made the voice do: a purge, then the text as it was first heard.
     static Heard again(Heard said)

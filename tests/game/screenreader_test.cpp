@@ -27,17 +27,8 @@ protected:
         voice.heard.clear();
     }
 
-    void submit(const std::string& word)
-    {
-        board.setTypedWord(word);
-        game.Button3Click();
-    }
-
-    void tickTo(int position)
-    {
-        while (board.position < position)
-            game.Timer1Timer();
-    }
+    void submit(const std::string& word) { testsupport::submit(board, game, word); }
+    void tickTo(int position) { testsupport::tickTo(board, game, position); }
 
     GameFolder dir;
     PlainBoard board;

@@ -91,7 +91,7 @@ public:
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(qEnvironmentVariable("SSIP_PROXY"), {mode, socket, upstream});
-        started_ = process_.waitForStarted(5000) && process_.waitForReadyRead(5000) &&
+        started_ = process_.waitForStarted(20000) && process_.waitForReadyRead(20000) &&
                    process_.readLine().trimmed() == "ready";
     }
     ~MisbehavingService() { stop(); }
@@ -214,6 +214,26 @@ private:
         const qint64 through =
             watch_->boxes.size() > before ? watch_->boxes.at(before).seenAt : watch_->elapsed.elapsed();
         QVERIFY2(through - start < 500, qPrintable(QString("a key held the window %1 ms").arg(through - start)));
+    }
+
+    // Shows the window, presses F1 and Ctrl+T, and lets the clock run past the time a service may
+    // take over one text: the clock must have kept real time within a tick.
+    void playWhileTheServiceMisbehaves(const QString& situation)
+    {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QElapsedTimer real;
+        real.start();
+        const int clockAtStart = window_->timerbar->value();
+        commandAtOnce(Qt::Key_F1, Qt::NoModifier);
+        commandAtOnce(Qt::Key_T, Qt::ControlModifier);
+        QTest::qWait(7000);
+        const int ticks = window_->timerbar->value() - clockAtStart;
+        const qint64 seconds = real.elapsed() / 1000;
+        qInfo("%s: %d ticks in %lld ms, %d boxes%s", qPrintable(situation), ticks, real.elapsed(),
+              static_cast<int>(watch_->boxes.size()),
+              watch_->boxes.isEmpty() ? "" : qPrintable(": " + watch_->boxes.front().text));
+        QVERIFY2(ticks >= seconds - 1, qPrintable(QString("%1 ticks in %2 s").arg(ticks).arg(seconds)));
     }
 
     static QString sessionSocket() { return qEnvironmentVariable("SPEECHD_ADDRESS").section(u':', 1); }
@@ -375,20 +395,9 @@ private slots:
         QVERIFY(service.started());
         qputenv("SPEECHD_ADDRESS", service.address());
         makeWindow();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QElapsedTimer real;
-        real.start();
-        const int clockAtStart = window_->timerbar->value();
-
-        commandAtOnce(Qt::Key_F1, Qt::NoModifier);
-        commandAtOnce(Qt::Key_T, Qt::ControlModifier);
-        // Past the time a service may take over one text.
-        QTest::qWait(7000);
-        const int ticks = window_->timerbar->value() - clockAtStart;
-        const qint64 seconds = real.elapsed() / 1000;
-        qInfo("%s: %d ticks in %lld ms", qPrintable(mode), ticks, real.elapsed());
-        QVERIFY2(ticks >= seconds - 1, qPrintable(QString("%1 ticks in %2 s").arg(ticks).arg(seconds)));
+        playWhileTheServiceMisbehaves(mode);
+        if (QTest::currentTestFailed())
+            return;
         const auto boxes = static_cast<int>(watch_->boxes.size());
         QVERIFY2(boxes >= fewestBoxes && boxes <= mostBoxes, qPrintable(QString("%1 boxes").arg(boxes)));
         if (mode == "hang")
@@ -415,19 +424,9 @@ private slots:
         QCOMPARE(QProcess::execute(ctl, {"stop"}), 0);
         QCOMPARE(QProcess::execute(ctl, {"start"}), 0);
         makeWindow();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QElapsedTimer real;
-        real.start();
-        const int clockAtStart = window_->timerbar->value();
-        commandAtOnce(Qt::Key_F1, Qt::NoModifier);
-        commandAtOnce(Qt::Key_T, Qt::ControlModifier);
-        QTest::qWait(7000);
-        const int ticks = window_->timerbar->value() - clockAtStart;
-        qInfo("no sound server: %d ticks in %lld ms, %d boxes%s", ticks, real.elapsed(),
-              static_cast<int>(watch_->boxes.size()),
-              watch_->boxes.isEmpty() ? "" : qPrintable(": " + watch_->boxes.front().text));
-        QVERIFY2(ticks >= real.elapsed() / 1000 - 1, qPrintable(QString("%1 ticks").arg(ticks)));
+        playWhileTheServiceMisbehaves("no sound server");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(watch_->boxes.size() <= 1);
         expectBoxesClosedWithClockMoving();
         QElapsedTimer quit;
