@@ -74,9 +74,10 @@ public:
     // Add), so an announcement made before that would vanish at once.
     void announce(const std::string& utf8Text) override
     {
-        if (pending_.isEmpty())
-            QMetaObject::invokeMethod(
-                source_, [this] { flush(); }, Qt::QueuedConnection);
+        if (pending_.isEmpty()) {
+            const auto onNextPass = [this] { flush(); };
+            QMetaObject::invokeMethod(source_, onNextPass, Qt::QueuedConnection);
+        }
         pending_.append(QString::fromStdString(utf8Text));
     }
 
