@@ -119,6 +119,26 @@ std::optional<int> reportedNumber(SPDConnection* handle, const char* setting)
     return value;
 }
 
+// Tells the hook a slow step has begun, and that it has ended however it ends.
+class SlowStep {
+public:
+    explicit SlowStep(const Voice::SlowStepHook& hook) : hook_(hook)
+    {
+        if (hook_)
+            hook_(true);
+    }
+    ~SlowStep()
+    {
+        if (hook_)
+            hook_(false);
+    }
+    SlowStep(const SlowStep&) = delete;
+    SlowStep& operator=(const SlowStep&) = delete;
+
+private:
+    const Voice::SlowStepHook& hook_;
+};
+
 }  // namespace
 
 struct SpeechdVoice::Connection {
@@ -190,25 +210,15 @@ void SpeechdVoice::send(Request request, const char* failure)
 // the same way, they report the refusal they stand for, so the player sees the same box.
 std::unique_ptr<SpeechdVoice::Connection> SpeechdVoice::open()
 {
-    if (!spawnRefusal_.empty())
-        return std::make_unique<Connection>(false);
     try {
         return std::make_unique<Connection>(false);
     } catch (const VoiceError&) {
+        if (!spawnRefusal_.empty())
+            throw;
         // Nothing serves the socket: starting the service takes seconds on a loaded machine, even
         // to refuse.
-        if (slowStep_)
-            slowStep_(true);
-        try {
-            auto spawned = std::make_unique<Connection>(true);
-            if (slowStep_)
-                slowStep_(false);
-            return spawned;
-        } catch (...) {
-            if (slowStep_)
-                slowStep_(false);
-            throw;
-        }
+        const SlowStep slow(slowStep_);
+        return std::make_unique<Connection>(true);
     }
 }
 

@@ -236,6 +236,18 @@ private:
         QVERIFY2(ticks >= seconds - 1, qPrintable(QString("%1 ticks in %2 s").arg(ticks).arg(seconds)));
     }
 
+    // Ctrl+Q, then the window destroyed as the program does after its event loop: within a second.
+    void quitWithinASecond(const char* situation)
+    {
+        QElapsedTimer quit;
+        quit.start();
+        command(Qt::Key_Q);
+        watch_.reset();
+        closeWindow();
+        qInfo("%s: Quit took %lld ms", situation, quit.elapsed());
+        QVERIFY2(quit.elapsed() < 1000, qPrintable(QString("%1 ms").arg(quit.elapsed())));
+    }
+
     static QString sessionSocket() { return qEnvironmentVariable("SPEECHD_ADDRESS").section(u':', 1); }
 
 private slots:
@@ -429,13 +441,7 @@ private slots:
             return;
         QVERIFY(watch_->boxes.size() <= 1);
         expectBoxesClosedWithClockMoving();
-        QElapsedTimer quit;
-        quit.start();
-        command(Qt::Key_Q);
-        watch_.reset();
-        closeWindow();
-        qInfo("no sound server: Quit took %lld ms", quit.elapsed());
-        QVERIFY2(quit.elapsed() < 1000, qPrintable(QString("%1 ms").arg(quit.elapsed())));
+        quitWithinASecond("no sound server");
     }
 
     // Quit ends the game within a second while the service holds a text unanswered.
@@ -448,14 +454,7 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::qWait(1000);
-        QElapsedTimer quit;
-        quit.start();
-        // Quit ends the event loop; the program then destroys the window, as here, and exits.
-        command(Qt::Key_Q);
-        watch_.reset();
-        closeWindow();
-        qInfo("Quit with the service hanging: the window was gone in %lld ms", quit.elapsed());
-        QVERIFY2(quit.elapsed() < 1000, qPrintable(QString("%1 ms").arg(quit.elapsed())));
+        quitWithinASecond("the service hanging");
     }
 };
 
