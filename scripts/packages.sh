@@ -53,3 +53,5 @@ BENCH_PACKAGES=(grep espeak-ng orca xdotool at-spi2-core dbus
 # What ./play and ./check install (and tests/release/setup-keeps-packages tries in a Debian 13 root).
 PLAY_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}")
 CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+# The unit suites cross-built for Windows and run under Wine (tests/windows/).
+TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64)
