@@ -7,7 +7,7 @@
 #include <QValidator>
 
 #include "listaccessible.h"
-#include "wintext.h"
+#include "qtext.h"
 
 namespace window {
 

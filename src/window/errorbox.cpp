@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "wintext.h"
+#include "qtext.h"
 
 namespace window::errorbox {
 

@@ -26,7 +26,7 @@
 #include "ownrate.h"
 #include "screenreader.h"
 #include "urllink.h"
-#include "wintext.h"
+#include "qtext.h"
 
 namespace window {
 

@@ -79,7 +79,7 @@ std::size_t File::read(char* buffer, std::size_t size)
     return static_cast<std::size_t>(got);
 }
 
-std::size_t File::readAt(char* buffer, std::size_t size, off_t offset)
+std::size_t File::readAt(char* buffer, std::size_t size, Offset offset)
 {
     std::size_t done = 0;
     while (done < size) {
@@ -96,7 +96,7 @@ std::size_t File::readAt(char* buffer, std::size_t size, off_t offset)
     return done;
 }
 
-void File::writeAt(const char* data, std::size_t size, off_t offset)
+void File::writeAt(const char* data, std::size_t size, Offset offset)
 {
     std::size_t done = 0;
     while (done < size) {
@@ -109,7 +109,7 @@ void File::writeAt(const char* data, std::size_t size, off_t offset)
     }
 }
 
-off_t File::size()
+Offset File::size()
 {
     struct stat info = {};
     if (::fstat(fd_, &info) != 0) {
@@ -118,7 +118,7 @@ off_t File::size()
     return info.st_size;
 }
 
-void File::truncate(off_t size)
+void File::truncate(Offset size)
 {
     if (retryInterrupted([&] { return ::ftruncate(fd_, size); }) != 0) {
         fail();

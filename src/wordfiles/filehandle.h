@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <sys/types.h>
+#include <cstdint>
 
 namespace wordfiles {
 
@@ -11,8 +11,12 @@ enum class Access {
     Append,  // read and write, exclusive lock
 };
 
-// An existing file opened by its bare name, relative to the current directory, and locked with
-// flock (non-blocking: a conflicting lock fails with code 32). Never creates the file.
+// A position or length in a file, as wide on Windows as on Linux.
+using Offset = std::int64_t;
+
+// An existing file opened by its bare name, relative to the current directory, and shared as
+// Access says (POSIX: a flock, non-blocking; Windows: the share mode; either way a conflict fails
+// with code 32). Never creates the file.
 // Every call raises IOError with the failing step's code; the destructor closes silently, for
 // the error paths, while close() reports.
 class File {
@@ -25,15 +29,19 @@ public:
     // Up to size bytes at the current position; 0 only at the physical end.
     std::size_t read(char* buffer, std::size_t size);
     // Up to size bytes at offset; fewer only where the file ends.
-    std::size_t readAt(char* buffer, std::size_t size, off_t offset);
-    void writeAt(const char* data, std::size_t size, off_t offset);
-    off_t size();
-    void truncate(off_t size);
+    std::size_t readAt(char* buffer, std::size_t size, Offset offset);
+    void writeAt(const char* data, std::size_t size, Offset offset);
+    Offset size();
+    void truncate(Offset size);
     void sync();
     void close();
 
 private:
+#ifdef _WIN32
+    void* handle_;  // a HANDLE: windows.h stays in the platform's own file
+#else
     int fd_;
+#endif
 };
 
 }  // namespace wordfiles

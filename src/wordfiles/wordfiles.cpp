@@ -17,7 +17,7 @@ namespace wordfiles {
 
 namespace {
 
-constexpr off_t CUT_WINDOW = 128;
+constexpr Offset CUT_WINDOW = 128;
 
 bool equalsUpperCased(std::string_view line, const std::string& word)
 {
@@ -34,27 +34,27 @@ bool equalsUpperCased(std::string_view line, const std::string& word)
 
 // Removes the first byte 26 among the last CUT_WINDOW bytes and everything after it;
 // gives the size that is left.
-off_t cutEndOfText(File& file)
+Offset cutEndOfText(File& file)
 {
-    const off_t size = file.size();
-    const off_t from = std::max<off_t>(0, size - CUT_WINDOW);
+    const Offset size = file.size();
+    const Offset from = std::max<Offset>(0, size - CUT_WINDOW);
     std::array<char, CUT_WINDOW> tail{};
     const std::size_t got = file.readAt(tail.data(), static_cast<std::size_t>(size - from), from);
     if (const void* stop = std::memchr(tail.data(), END_OF_TEXT, got)) {
-        const off_t cut = from + (static_cast<const char*>(stop) - tail.data());
+        const Offset cut = from + (static_cast<const char*>(stop) - tail.data());
         file.truncate(cut);
         return cut;
     }
-    return from + static_cast<off_t>(got);
+    return from + static_cast<Offset>(got);
 }
 
 // A last line without its CR would swallow the appended word (APPLE + PEAR = APPLEPEAR).
-bool endsInsideLine(File& file, off_t size)
+bool endsInsideLine(File& file, Offset size)
 {
     if (size == 0) {
         return false;
     }
-    const off_t from = std::max<off_t>(0, size - 2);
+    const Offset from = std::max<Offset>(0, size - 2);
     std::array<char, 2> last{};
     const std::size_t got = file.readAt(last.data(), static_cast<std::size_t>(size - from), from);
     if (got == 0) {
@@ -68,7 +68,7 @@ bool endsInsideLine(File& file, off_t size)
 }
 
 // Either the whole line is in the file and synced, or the file is put back to size.
-void appendLine(File& file, off_t size, const std::string& bytes)
+void appendLine(File& file, Offset size, const std::string& bytes)
 {
     try {
         file.writeAt(bytes.data(), bytes.size(), size);
@@ -124,7 +124,7 @@ void appenddictionaryword(const std::optional<std::string>& word,
                           const std::function<void(const std::string&)>& announce)
 {
     File file(DICTIONARY_FILE, Access::Append);
-    const off_t size = cutEndOfText(file);
+    const Offset size = cutEndOfText(file);
     if (word) {
         std::string bytes;
         if (endsInsideLine(file, size)) {

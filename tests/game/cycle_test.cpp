@@ -221,8 +221,8 @@ TEST(MillisecondsSinceMidnight, MatchesTheUtcTimeOfDay)
 {
     const auto secondsOfDay = [] {
         const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        gmtime_r(&now, &utc);
+        // The C library's own clock, on every system; the test runs on one thread.
+        const std::tm utc = *std::gmtime(&now);
         return (utc.tm_hour * 60 + utc.tm_min) * 60 + utc.tm_sec;
     };
     const int before = secondsOfDay();

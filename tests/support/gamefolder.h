@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +19,27 @@ namespace testsupport {
 // unprivileged user reaches the files in it.
 class GameFolder {
 public:
+#ifdef _WIN32
+    // Windows has neither mkdtemp nor fchdir: a fresh name, and the folder left by its path.
+    GameFolder()
+    {
+        std::random_device random;
+        const auto temp = std::filesystem::temp_directory_path();
+        do {
+            path_ = temp / ("zorvane-test-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~GameFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        if (!ignored) {
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+#else
     GameFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-test-XXXXXX").string();
@@ -41,21 +65,32 @@ public:
         }
         ::close(previous_);
     }
+#endif
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const
+    {
+        return path_;
+    }
     // Whether the folder is still the current one.
     bool entered() const
     {
         std::error_code failed;
         return std::filesystem::equivalent(std::filesystem::current_path(failed), path_, failed) && !failed;
     }
-    std::string filePath(const std::string& name) const { return (path_ / name).string(); }
+    std::string filePath(const std::string& name) const
+    {
+        return (path_ / name).string();
+    }
 
 private:
     std::filesystem::path path_;
+#ifdef _WIN32
+    std::filesystem::path previous_;
+#else
     int previous_ = -1;
+#endif
 };
 
 }  // namespace testsupport

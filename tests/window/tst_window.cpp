@@ -27,7 +27,7 @@
 #include "screenreader.h"
 #include "urllink.h"
 #include "windowtestsupport.h"
-#include "wintext.h"
+#include "qtext.h"
 #include "zorvane.h"
 
 using testsupport::readFile;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <set>
 
 namespace wordfiles {
@@ -36,37 +35,47 @@ TEST(IOError, MessageIsChosenByCode)
     }
 }
 
-TEST(IOError, ErrnoTable)
+TEST(IOError, WindowsErrorTable)
 {
     const struct {
-        int err;
+        unsigned long err;
         int code;
     } cases[] = {
-        {ENOENT, 2},    {ENAMETOOLONG, 3}, {EMFILE, 4},       {ENFILE, 4},   {EACCES, 5},   {EPERM, 5},
-        {EISDIR, 5},    {EROFS, 5},        {EWOULDBLOCK, 32}, {ENOSPC, 112}, {EDQUOT, 112}, {EFBIG, EFBIG},
-        {EXDEV, EXDEV}, {EINVAL, EINVAL},  {EIO, 1005},       {EPIPE, 1032}, {ESRCH, 1003}, {EINTR, 1004},
+        {2, 2},
+        {3, 3},
+        {123, 3},
+        {206, 3},
+        {4, 4},
+        {5, 5},
+        {32, 32},
+        {39, 112},
+        {112, 112},
+        {1295, 112},
+        {33, 33},
+        {87, 87},
+        {1006, 1006},
+        {6, 6},
+        {100, (1 << 29) | 100},
+        {101, (1 << 29) | 101},
+        {106, (1 << 29) | 106},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
-        EXPECT_EQ(ioCodeFromErrno(c.err), c.code);
+        EXPECT_EQ(ioCodeFromWindowsError(c.err), c.code);
     }
-    EXPECT_EQ(ioCodeFromOpenErrno(EINVAL), 3);
-    EXPECT_EQ(ioCodeFromOpenErrno(ENOENT), 2);
-    EXPECT_EQ(ioCodeFromOpenErrno(EIO), 1005);
 }
 
-// Only an errno with a row of its own may give a code that has a meaning of its own.
-TEST(IOError, NoOtherErrnoLandsOnAReservedCode)
+// Only a Windows error with a row of its own may give a code that has a meaning of its own, and
+// no two errors give the same code.
+TEST(IOError, NoOtherWindowsErrorLandsOnAReservedCode)
 {
-    const std::set<int> reserved{2, 3, 4, 5, 32, 100, 101, 106, 112};
-    const std::set<int> mapped{ENOENT, ENAMETOOLONG, EMFILE,      ENFILE, EACCES, EPERM,
-                               EISDIR, EROFS,        EWOULDBLOCK, ENOSPC, EDQUOT};
+    const std::set<unsigned long> mapped{2, 3, 4, 5, 32, 39, 112, 123, 206, 1295};
     std::set<int> seen;
-    for (int err = 1; err < 200; ++err) {
-        const int code = ioCodeFromErrno(err);
+    for (unsigned long err = 1; err < 16000; ++err) {
+        const int code = ioCodeFromWindowsError(err);
         if (!mapped.contains(err)) {
-            EXPECT_FALSE(reserved.contains(code)) << "errno " << err << " gives " << code;
-            EXPECT_TRUE(seen.insert(code).second) << "two errnos give " << code;
+            EXPECT_FALSE(isReservedCode(code)) << "error " << err << " gives " << code;
+            EXPECT_TRUE(seen.insert(code).second) << "two errors give " << code;
         }
     }
 }

@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build (cmake/mingw-w64-x86_64.cmake): the libraries that need no toolkit and no
+# service, and their unit tests, which tests/windows/unit-under-wine runs. Qt for Windows is in
+# no archive here, so the window is not built.
+include_guard(GLOBAL)
+
+# Programs that need no DLL beside them, as Wine and a bare Windows run them.
+add_link_options(-static)
+find_package(Threads REQUIRED)
+
+add_subdirectory(src/wordfiles)
+add_subdirectory(src/text)
+add_subdirectory(src/speech)
+add_subdirectory(src/game)
+
+include(CTest)
+if(BUILD_TESTING)
+  add_subdirectory(fixtures)
+  # Debian's GoogleTest source (googletest), built with the program's compiler.
+  set(ZORVANE_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ZORVANE_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Its own code, not ours: without our warnings. It names its targets GTest:: itself.
+  set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS "")
+  add_subdirectory(tests)
+endif()
