@@ -129,9 +129,9 @@ Tzorvania::Tzorvania(speech::Voice& voice)
     AdjustWindowRectEx(&outer, WINDOW_STYLE, TRUE, 0);
     // Made with DefWindowProc and switched to ours once it knows this object: no handler of the
     // game runs while the window is built.
-    zorvania = CreateWindowExW(0, WINDOW_CLASS, L"Zorvane by Brevicor", WINDOW_STYLE, 285, 194,
-                               outer.right - outer.left, outer.bottom - outer.top, nullptr, MainMenu1, instance,
-                               nullptr);
+    zorvania =
+        CreateWindowExW(0, WINDOW_CLASS, L"Zorvane by Brevicor", WINDOW_STYLE, 285, 194, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, MainMenu1, instance, nullptr);
     if (!zorvania)
         throw std::runtime_error("Cannot create the window");
     SetWindowLongPtrW(zorvania, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -169,9 +169,9 @@ LRESULT Tzorvania::guarded(Handler handler) noexcept
 HWND Tzorvania::make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left,
                      int top, int width, int height)
 {
-    HWND control = CreateWindowExW(exStyle, kind, text, CHILD | style, left, top, width, height, zorvania,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                                   nullptr);
+    HWND control =
+        CreateWindowExW(exStyle, kind, text, CHILD | style, left, top, width, height, zorvania,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!control)
         throw std::runtime_error("Cannot create the window's controls");
     return control;
@@ -185,8 +185,8 @@ void Tzorvania::buildControls()
     setFont(Label1, countFont_);
     setFont(Label2, countFont_);
 
-    Edit1 = make(L"EDIT", L"", ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1, 3, 7, 353,
-                 71);
+    Edit1 =
+        make(L"EDIT", L"", ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1, 3, 7, 353, 71);
     setFont(Edit1, wordFont_);
     // A candidate line of any length is shown whole, so the word commands read all of it.
     SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
@@ -196,8 +196,8 @@ void Tzorvania::buildControls()
     SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, game::CLOCK_LAST);
     SendMessageW(timerbar, PBM_SETPOS, game::CLOCK_FIRST, 0);
 
-    input_word = make(L"EDIT", L"", ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, ID_INPUT_WORD, 62,
-                      122, 233, 49);
+    input_word = make(L"EDIT", L"", ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, ID_INPUT_WORD,
+                      62, 122, 233, 49);
     setFont(input_word, entryFont_);
 
     const auto button = [&](int id, const wchar_t* caption, int top) {
@@ -211,8 +211,8 @@ void Tzorvania::buildControls()
 
     URLLink1 = std::make_unique<TURLLink>(zorvania, ID_URLLINK1, L"Quorilex Free Download", 48, 360, linkFont_);
     URLLink1->setLink(DOWNLOAD_PAGE);
-    URLLink2 =
-        std::make_unique<TURLLink>(zorvania, ID_URLLINK2, L"Software for Blind Computer Users", 45, 382, linkFont_);
+    URLLink2 = std::make_unique<TURLLink>(zorvania, ID_URLLINK2, L"Software for Blind Computer Users", 45, 382,
+                                          linkFont_);
     URLLink2->setLink(HOME_PAGE);
 
     const DWORD listStyle = WS_VSCROLL | LBS_NOINTEGRALHEIGHT;

@@ -74,19 +74,19 @@ public:
 
     // The controls, by their designer names.
     HWND zorvania = nullptr;
-    HWND Edit1 = nullptr;        // the shown word, read only
-    HWND timerbar = nullptr;     // the clock, 1 to 300 seconds played
-    HWND input_word = nullptr;   // the entry field for the typed word
-    HWND Button3 = nullptr;      // "ctrl A: Add"
-    HWND Button1 = nullptr;      // "ctrl F1: Start"
-    HWND Button2 = nullptr;      // "ctrl Q: Quit"
+    HWND Edit1 = nullptr;                // the shown word, read only
+    HWND timerbar = nullptr;             // the clock, 1 to 300 seconds played
+    HWND input_word = nullptr;           // the entry field for the typed word
+    HWND Button3 = nullptr;              // "ctrl A: Add"
+    HWND Button1 = nullptr;              // "ctrl F1: Start"
+    HWND Button2 = nullptr;              // "ctrl Q: Quit"
     std::unique_ptr<TURLLink> URLLink1;  // the download page
     std::unique_ptr<TURLLink> URLLink2;  // the home page
-    HWND Label1 = nullptr;       // the valid count
-    HWND Label2 = nullptr;       // the invalid count
-    HWND ListBox1 = nullptr;     // the valid words
-    HWND ListBox2 = nullptr;     // the invalid words, walked in review
-    HWND StatusBar1 = nullptr;   // the status line
+    HWND Label1 = nullptr;               // the valid count
+    HWND Label2 = nullptr;               // the invalid count
+    HWND ListBox1 = nullptr;             // the valid words
+    HWND ListBox2 = nullptr;             // the invalid words, walked in review
+    HWND StatusBar1 = nullptr;           // the status line
     HMENU MainMenu1 = nullptr;
 
 private:
