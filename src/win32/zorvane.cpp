@@ -109,9 +109,9 @@ void registerClass(HINSTANCE instance)
 
 }  // namespace
 
-Tzorvania::Tzorvania(speech::Voice& voice)
-    : playerVoice_(voice, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}), speaker_(voice),
-      game_(*this, speaker_), wordFont_(Font::named(L"Courier New", 56, true)),
+Tzorvania::Tzorvania(speech::Voice& voice, speech::Announcer* screenReader)
+    : playerVoice_(voice, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
+      speaker_(voice, screenReader), game_(*this, speaker_), wordFont_(Font::named(L"Courier New", 56, true)),
       entryFont_(Font::named(L"Courier New", 37, true)), buttonFont_(Font::named(L"Courier New", 24, true)),
       countFont_(Font::named(L"Courier New", 56, true)), listFont_(Font::named(L"Courier New", 21, true)),
       linkFont_(Font::named(L"Tahoma", 16, true, true)), black_(CreateSolidBrush(RGB(0, 0, 0))),

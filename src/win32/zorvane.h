@@ -9,6 +9,7 @@
 #include <vector>
 #include <windows.h>
 
+#include "announcer.h"
 #include "board.h"
 #include "font.h"
 #include "game.h"
@@ -43,7 +44,9 @@ enum ControlId : int {
 // the error box.
 class Tzorvania : public game::Board {
 public:
-    explicit Tzorvania(speech::Voice& voice);
+    // The window on voice; with the game's own voice off, its texts go to screenReader where one is
+    // given.
+    explicit Tzorvania(speech::Voice& voice, speech::Announcer* screenReader = nullptr);
     ~Tzorvania() override;
     Tzorvania(const Tzorvania&) = delete;
     Tzorvania& operator=(const Tzorvania&) = delete;
