@@ -6,7 +6,7 @@
 
 namespace win32 {
 
-Font::Font(const LOGFONTW& spec) : spec_(spec), handle_(CreateFontIndirectW(&spec))
+Font::Font(const LOGFONTW& settings) : settings_(settings), handle_(CreateFontIndirectW(&settings))
 {
     if (!handle_)
         throw std::runtime_error("Out of system resources");
@@ -15,29 +15,20 @@ Font::Font(const LOGFONTW& spec) : spec_(spec), handle_(CreateFontIndirectW(&spe
 Font& Font::operator=(const Font& other)
 {
     if (this != &other)
-        *this = Font(other.spec_);
+        *this = Font(other.settings_);
     return *this;
 }
 
 Font Font::named(const wchar_t* face, int pixels, bool bold, bool underline)
 {
-    LOGFONTW spec{};
+    LOGFONTW settings{};
     // Negative: the character height, as the window's fonts are given.
-    spec.lfHeight = -pixels;
-    spec.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    spec.lfUnderline = underline ? TRUE : FALSE;
-    spec.lfCharSet = DEFAULT_CHARSET;
-    std::wcsncpy(spec.lfFaceName, face, LF_FACESIZE - 1);
-    return Font(spec);
-}
-
-Font Font::system()
-{
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return named(L"MS Shell Dlg", 11, false);
-    return Font(metrics.lfStatusFont);
+    settings.lfHeight = -pixels;
+    settings.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    settings.lfUnderline = underline ? TRUE : FALSE;
+    settings.lfCharSet = DEFAULT_CHARSET;
+    std::wcsncpy(settings.lfFaceName, face, LF_FACESIZE - 1);
+    return Font(settings);
 }
 
 void setFont(HWND control, const Font& font)

@@ -10,26 +10,24 @@ namespace win32 {
 // A GDI font the window owns, made from its description; a copy is a font of its own.
 class Font {
 public:
-    explicit Font(const LOGFONTW& spec);
-    // face at a character height of pixels (the spec's sizes are character heights, not cells).
+    explicit Font(const LOGFONTW& settings);
+    // face at a character height of pixels: the window gives its fonts by their letters, not their cells.
     static Font named(const wchar_t* face, int pixels, bool bold, bool underline = false);
-    // The desktop's own font for its controls (the status bar's).
-    static Font system();
 
-    Font(const Font& other) : Font(other.spec_) {}
+    Font(const Font& other) : Font(other.settings_) {}
     Font& operator=(const Font& other);
     Font(Font&&) noexcept = default;
     Font& operator=(Font&&) noexcept = default;
     ~Font() = default;
 
     HFONT handle() const { return handle_.get(); }
-    const LOGFONTW& spec() const { return spec_; }
+    const LOGFONTW& settings() const { return settings_; }
 
 private:
     struct Deleter {
         void operator()(HFONT font) const { DeleteObject(font); }
     };
-    LOGFONTW spec_;
+    LOGFONTW settings_;
     std::unique_ptr<std::remove_pointer_t<HFONT>, Deleter> handle_;
 };
 
