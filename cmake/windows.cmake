@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build (cmake/mingw-w64-x86_64.cmake): the libraries that need no toolkit and no
-# service, and their unit tests, which tests/windows/unit-under-wine runs. Qt for Windows is in
-# no archive here, so the window is not built.
+# service, and their unit tests, which tests/windows/unit-under-wine runs; and the window on Win32
+# controls, zorvane.exe (src/win32).
 include_guard(GLOBAL)
 
 # Programs that need no DLL beside them, as Wine and a bare Windows run them.
@@ -12,6 +12,9 @@ add_subdirectory(src/wordfiles)
 add_subdirectory(src/text)
 add_subdirectory(src/speech)
 add_subdirectory(src/game)
+# The Windows window and zorvane.exe.
+add_subdirectory(src/voiceprefs)
+add_subdirectory(src/win32)
 
 include(CTest)
 if(BUILD_TESTING)
@@ -24,4 +27,5 @@ if(BUILD_TESTING)
   # Its own code, not ours: without our warnings. It names its targets GTest:: itself.
   set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS "")
   add_subdirectory(tests)
+  add_subdirectory(tests/windows/probe)
 endif()

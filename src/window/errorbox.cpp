@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "errortext.h"
 #include "qtext.h"
 
 namespace window::errorbox {
@@ -20,9 +21,7 @@ QString applicationTitle(const QString& programPath)
 
 std::string boxText(const std::string& message)
 {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        return message + ".";
-    return message;
+    return game::boxText(message);
 }
 
 void show(QWidget* parent, const std::string& message)

@@ -1,0 +1,661 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "zorvane.h"
+
+#include <commctrl.h>
+#include <stdexcept>
+#include <utility>
+#include <windowsx.h>
+
+#include "errorbox.h"
+#include "orcavoice.h"
+#include "ownrate.h"
+#include "wide.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr const wchar_t* WINDOW_CLASS = L"Tzorvania";
+constexpr int CLIENT_WIDTH = 650;
+constexpr int CLIENT_HEIGHT = 441;
+constexpr int LIST_TOP = 64;
+constexpr int LIST_WIDTH = 137;
+constexpr int LIST_BOTTOM_GAP = 32;
+constexpr UINT_PTR CLOCK_TIMER = 1;
+constexpr UINT CLOCK_INTERVAL_MS = 1000;
+constexpr UINT_PTR LIST_SUBCLASS = 1;
+// Posted at the first activation, so the game starts once the activation itself is through.
+constexpr UINT FIRST_ACTIVATION = WM_APP + 1;
+constexpr DWORD WINDOW_STYLE = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD CHILD = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+constexpr const char* DOWNLOAD_PAGE = "https://www.brevicor.com/html/quorilex.html";
+constexpr const char* HOME_PAGE = "https://www.brevicor.com/";
+
+ACCEL key(BYTE modifiers, WORD virtualKey)
+{
+    return ACCEL{static_cast<BYTE>(FVIRTKEY | modifiers), virtualKey, 0};
+}
+
+ACCEL ctrl(WORD virtualKey)
+{
+    return key(FCONTROL, virtualKey);
+}
+
+// The short form a menu shows at an item's right.
+std::wstring keyText(const ACCEL& accel)
+{
+    std::wstring text = (accel.fVirt & FCONTROL) ? L"Ctrl+" : L"";
+    const WORD vk = accel.key;
+    if (vk >= VK_F1 && vk <= VK_F24)
+        text += L"F" + std::to_wstring(vk - VK_F1 + 1);
+    else if (vk == VK_OEM_PLUS || vk == VK_ADD)
+        text += L"+";
+    else if (vk == VK_OEM_MINUS || vk == VK_SUBTRACT)
+        text += L"-";
+    else
+        text += static_cast<wchar_t>(vk);
+    return text;
+}
+
+std::wstring windowText(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)), L'\0');
+    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size() + 1));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::string listEntry(HWND list, LRESULT row)
+{
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length == LB_ERR)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return fromWide(text);
+}
+
+std::optional<std::string> selectedEntry(HWND list)
+{
+    const LRESULT row = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR)
+        return std::nullopt;
+    return listEntry(list, row);
+}
+
+bool isListMove(WPARAM vk)
+{
+    return vk == VK_UP || vk == VK_DOWN || vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_PRIOR;
+}
+
+void registerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, L"MAINICON");
+    if (!wc.hIcon)
+        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = WINDOW_CLASS;
+    WNDCLASSEXW known{};
+    if (!GetClassInfoExW(instance, WINDOW_CLASS, &known) && !RegisterClassExW(&wc))
+        throw std::runtime_error("Cannot register the window class");
+}
+
+}  // namespace
+
+Tzorvania::Tzorvania(speech::Voice& voice, speech::Announcer* screenReader)
+    : playerVoice_(voice, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
+      speaker_(voice, screenReader), game_(*this, speaker_), wordFont_(Font::named(L"Courier New", 56, true)),
+      entryFont_(Font::named(L"Courier New", 37, true)), buttonFont_(Font::named(L"Courier New", 24, true)),
+      countFont_(Font::named(L"Courier New", 56, true)), listFont_(Font::named(L"Courier New", 21, true)),
+      linkFont_(Font::named(L"Tahoma", 16, true, true)), black_(CreateSolidBrush(RGB(0, 0, 0))),
+      white_(CreateSolidBrush(RGB(255, 255, 255))), validBackground_(CreateSolidBrush(RGB(221, 255, 255))),
+      invalidBackground_(CreateSolidBrush(RGB(250, 211, 213)))
+{
+    speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerClass(instance);
+
+    buildCommands();
+    RECT outer{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+    AdjustWindowRectEx(&outer, WINDOW_STYLE, TRUE, 0);
+    // Made with DefWindowProc and switched to ours once it knows this object: no handler of the
+    // game runs while the window is built.
+    zorvania =
+        CreateWindowExW(0, WINDOW_CLASS, L"Zorvane by Brevicor", WINDOW_STYLE, 285, 194, outer.right - outer.left,
+                        outer.bottom - outer.top, nullptr, MainMenu1, instance, nullptr);
+    if (!zorvania)
+        throw std::runtime_error("Cannot create the window");
+    SetWindowLongPtrW(zorvania, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(zorvania, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
+    buildControls();
+}
+
+Tzorvania::~Tzorvania()
+{
+    if (zorvania && IsWindow(zorvania)) {
+        KillTimer(zorvania, CLOCK_TIMER);
+        // Its messages no longer reach this object, which is going.
+        SetWindowLongPtrW(zorvania, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+        for (HWND l : {ListBox1, ListBox2})
+            RemoveWindowSubclass(l, listProc, LIST_SUBCLASS);
+        DestroyWindow(zorvania);
+    }
+    if (accelerators_)
+        DestroyAcceleratorTable(accelerators_);
+}
+
+template <typename Handler>
+LRESULT Tzorvania::guarded(Handler handler) noexcept
+{
+    try {
+        return handler();
+    } catch (const std::exception& error) {
+        errorbox::show(zorvania, error.what());
+    } catch (...) {
+        errorbox::show(zorvania, "");
+    }
+    return 0;
+}
+
+HWND Tzorvania::make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left,
+                     int top, int width, int height)
+{
+    HWND control =
+        CreateWindowExW(exStyle, kind, text, CHILD | style, left, top, width, height, zorvania,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!control)
+        throw std::runtime_error("Cannot create the window's controls");
+    return control;
+}
+
+void Tzorvania::buildControls()
+{
+    // Made in the stacking order: the lists are drawn over the count labels.
+    Label1 = make(L"STATIC", L"0", SS_CENTER | SS_NOTIFY, 0, ID_LABEL1, 360, 11, 137, 63);
+    Label2 = make(L"STATIC", L"0", SS_CENTER | SS_NOTIFY, 0, ID_LABEL2, 496, 11, 137, 63);
+    setFont(Label1, countFont_);
+    setFont(Label2, countFont_);
+
+    Edit1 =
+        make(L"EDIT", L"", ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1, 3, 7, 353, 71);
+    setFont(Edit1, wordFont_);
+    // A candidate line of any length is shown whole, so the word commands read all of it.
+    SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
+    setShownWord(game::INITIAL_WORD);
+
+    timerbar = make(PROGRESS_CLASSW, L"", 0, 0, ID_TIMERBAR, 3, 84, 353, 25);
+    SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, game::CLOCK_LAST);
+    SendMessageW(timerbar, PBM_SETPOS, game::CLOCK_FIRST, 0);
+
+    input_word = make(L"EDIT", L"", ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, ID_INPUT_WORD,
+                      62, 122, 233, 49);
+    setFont(input_word, entryFont_);
+
+    const auto button = [&](int id, const wchar_t* caption, int top) {
+        HWND b = make(L"BUTTON", caption, BS_PUSHBUTTON, 0, id, 66, top, 227, 49);
+        setFont(b, buttonFont_);
+        return b;
+    };
+    Button3 = button(ID_BUTTON3, L"ctrl A: Add", 180);
+    Button1 = button(ID_BUTTON1, L"ctrl F1: Start", 237);
+    Button2 = button(ID_BUTTON2, L"ctrl Q: Quit", 296);
+
+    URLLink1 = std::make_unique<TURLLink>(zorvania, ID_URLLINK1, L"Quorilex Free Download", 48, 360, linkFont_);
+    URLLink1->setLink(DOWNLOAD_PAGE);
+    URLLink2 = std::make_unique<TURLLink>(zorvania, ID_URLLINK2, L"Software for Blind Computer Users", 45, 382,
+                                          linkFont_);
+    URLLink2->setLink(HOME_PAGE);
+
+    const DWORD listStyle = WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    ListBox1 = make(L"LISTBOX", L"", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
+    ListBox2 = make(L"LISTBOX", L"", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP, LIST_WIDTH, 345);
+    for (HWND l : {ListBox1, ListBox2}) {
+        setFont(l, listFont_);
+        SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowSubclass(l, listProc, LIST_SUBCLASS, reinterpret_cast<DWORD_PTR>(this));
+    }
+
+    // One section across the full width, with the size grip; it keeps to the bottom edge itself.
+    StatusBar1 = make(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, ID_STATUSBAR1, 0, 0, 0, 0);
+    placeFollowers();
+}
+
+void Tzorvania::command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run)
+{
+    const int id = FIRST_COMMAND + static_cast<int>(commands_.size());
+    for (ACCEL& k : keys)
+        k.cmd = static_cast<WORD>(id);
+    const std::wstring shown = caption + L"\t" + keyText(keys.front());
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), shown.c_str());
+    commands_.push_back({std::move(caption), std::move(keys), std::move(run)});
+}
+
+void Tzorvania::buildCommands()
+{
+    MainMenu1 = CreateMenu();
+    HMENU controls = CreatePopupMenu();  // Add1
+    HMENU word = CreatePopupMenu();      // Word1
+    AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(controls), L"Controls");
+    AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(word), L"Word");
+    using game::Game;
+    const auto rule = [this](void (Game::*handler)()) { return [this, handler] { (game_.*handler)(); }; };
+
+    command(controls, L"Add", {ctrl('A')}, rule(&Game::Button3Click));
+    command(controls, L"Toggle Speech", {ctrl('S')}, [this] { toggleSpeech(); });
+    command(controls, L"Review Invalids", {ctrl('R')}, rule(&Game::ReviewInvalids1Click));
+    command(controls, L"Add Invalid", {ctrl('I')}, rule(&Game::AddInvalid1Click));
+    command(controls, L"Start Game", {ctrl(VK_F1)}, [this] { startGame(); });
+    // No close step of the window runs: the loop ends once this handler has returned.
+    command(controls, L"Quit Game", {ctrl('Q')}, [] { PostQuitMessage(0); });
+
+    command(word, L"Spell Word", {ctrl('X')}, rule(&Game::SpellWord1Click));
+    command(word, L"Speak Word", {ctrl('W')}, rule(&Game::SpeakWord1Click));
+    for (int n = 1; n <= game::POOL_SIZE; ++n)
+        command(word, L"Speak Letter " + std::to_wstring(n), {key(0, static_cast<WORD>(VK_F1 + n - 1))},
+                [this, n] { game_.SpeakLetterClick(n); });
+
+    // The keys added since the game's own, as in the Linux window. Plus needs Shift on some
+    // keyboards and not on others, and the number pad has its own plus, minus and 0.
+    using voiceprefs::PlayerVoice;
+    command(controls, L"Speak Faster", {ctrl(VK_OEM_PLUS), key(FCONTROL | FSHIFT, VK_OEM_PLUS), ctrl(VK_ADD)},
+            [this] { changeRate(&PlayerVoice::faster); });
+    command(controls, L"Speak Slower", {ctrl(VK_OEM_MINUS), ctrl(VK_SUBTRACT)},
+            [this] { changeRate(&PlayerVoice::slower); });
+    command(controls, L"Follow Screen Reader", {ctrl('0'), ctrl(VK_NUMPAD0)},
+            [this] { changeRate(&PlayerVoice::followScreenReader); });
+    command(controls, L"Time Left", {ctrl('T')}, rule(&Game::TimeLeft1Click));
+    // The keyboard's way to the valid list, which no Tab reaches.
+    command(controls, L"Valid Words", {ctrl('L')}, [this] { SetFocus(ListBox1); });
+    command(controls, L"Game Status", {ctrl('G')}, rule(&Game::GameStatus1Click));
+    command(controls, L"Repeat Last", {key(0, VK_F12)}, rule(&Game::RepeatLast1Click));
+    command(controls, L"Previous Text", {ctrl('P')}, rule(&Game::PreviousText1Click));
+    command(controls, L"Next Text", {ctrl('N')}, rule(&Game::NextText1Click));
+
+    std::vector<ACCEL> table;
+    for (const Command& c : commands_)
+        table.insert(table.end(), c.keys.begin(), c.keys.end());
+    accelerators_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
+    if (!accelerators_)
+        throw std::runtime_error("Cannot make the window's shortcut keys");
+}
+
+void Tzorvania::show(int showCommand)
+{
+    ShowWindow(zorvania, showCommand);
+    // The frame the desktop draws may differ from the one reckoned before: the client area gets
+    // its full size.
+    RECT client{};
+    RECT outer{};
+    GetClientRect(zorvania, &client);
+    GetWindowRect(zorvania, &outer);
+    const int width = outer.right - outer.left + CLIENT_WIDTH - client.right;
+    const int height = outer.bottom - outer.top + CLIENT_HEIGHT - client.bottom;
+    if (client.right != CLIENT_WIDTH || client.bottom != CLIENT_HEIGHT)
+        SetWindowPos(zorvania, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(zorvania);
+}
+
+int Tzorvania::run()
+{
+    MSG message{};
+    BOOL got = 0;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        if (routeKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return got < 0 ? 1 : static_cast<int>(message.wParam);
+}
+
+bool Tzorvania::routeKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return false;
+    if (message.hwnd != zorvania && !IsChild(zorvania, message.hwnd))
+        return false;
+    // A shortcut's press goes to its command only; its release still reaches the focused control.
+    if (TranslateAcceleratorW(zorvania, accelerators_, const_cast<MSG*>(&message)))
+        return true;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+        // The entry field is the only tab stop. The key went down in the list all the same.
+        if (message.hwnd == ListBox2)
+            guarded([this] {
+                game_.ListBox2KeyDown();
+                return LRESULT{0};
+            });
+        focusEntry();
+        return true;
+    }
+    return false;
+}
+
+void Tzorvania::focusEntry()
+{
+    SetFocus(input_word);
+    SendMessageW(input_word, EM_SETSEL, 0, -1);
+}
+
+LRESULT CALLBACK Tzorvania::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<Tzorvania*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->guarded([=] { return self->windowMessage(message, wParam, lParam); });
+}
+
+LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        commandMessage(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == CLOCK_TIMER && clockRunning_)
+            game_.Timer1Timer();
+        return 0;
+    case WM_ACTIVATE:
+        activated(wParam);
+        return 0;
+    case FIRST_ACTIVATION:
+        game_.FormActivate();
+        return 0;
+    case WM_LBUTTONDOWN:
+        // Only the bare background is a command; a click on a control stays there.
+        pressed_ = true;
+        SetCapture(zorvania);
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool click = pressed_;
+        pressed_ = false;
+        ReleaseCapture();
+        RECT client{};
+        GetClientRect(zorvania, &client);
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (click && PtInRect(&client, at))
+            game_.Button3Click();
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        pressed_ = false;
+        return 0;
+    case WM_SIZE:
+        placeFollowers();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        if (const auto brush = controlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            return *brush;
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(zorvania, message, wParam, lParam);
+}
+
+void Tzorvania::commandMessage(int id, int code)
+{
+    if (id >= FIRST_COMMAND && id < FIRST_COMMAND + static_cast<int>(commands_.size())) {
+        commands_[static_cast<std::size_t>(id - FIRST_COMMAND)].run();
+        return;
+    }
+    if (code == BN_CLICKED && id == ID_BUTTON3)
+        game_.Button3Click();
+    else if (code == BN_CLICKED && id == ID_BUTTON1)
+        startGame();
+    else if (code == BN_CLICKED && id == ID_BUTTON2)
+        // The window closes as by its close box, which ends the program.
+        SendMessageW(zorvania, WM_CLOSE, 0, 0);
+    else if (code == STN_CLICKED && id == ID_URLLINK1)
+        URLLink1->click();
+    else if (code == STN_CLICKED && id == ID_URLLINK2)
+        URLLink2->click();
+}
+
+void Tzorvania::activated(WPARAM state)
+{
+    if (LOWORD(state) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(zorvania, focus))
+            lastFocus_ = focus;
+        return;
+    }
+    // Minimised, the window is not yet the player's: the first activation waits for its restore.
+    if (HIWORD(state) != 0)
+        return;
+    if (!activated_) {
+        activated_ = true;
+        focusEntry();
+        PostMessageW(zorvania, FIRST_ACTIVATION, 0, 0);
+        return;
+    }
+    // Coming back (another program, a closed error box) gives the focus back; no control is entered.
+    restoringFocus_ = true;
+    SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : input_word);
+    restoringFocus_ = false;
+}
+
+std::optional<LRESULT> Tzorvania::controlColours(HDC dc, HWND control)
+{
+    const auto paint = [dc](COLORREF text, COLORREF background, HBRUSH brush) {
+        SetTextColor(dc, text);
+        SetBkColor(dc, background);
+        return reinterpret_cast<LRESULT>(brush);
+    };
+    if (control == Edit1 || control == input_word)
+        return paint(RGB(255, 255, 255), RGB(0, 0, 0), black_.get());
+    if (control == Label1 || control == Label2) {
+        SetBkMode(dc, TRANSPARENT);
+        return paint(control == Label1 ? RGB(0, 0, 255) : RGB(255, 0, 0), RGB(255, 255, 255), white_.get());
+    }
+    if (control == URLLink1->hwnd() || control == URLLink2->hwnd())
+        return paint(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255), white_.get());
+    if (control == ListBox1)
+        return paint(RGB(0, 0, 0), RGB(221, 255, 255), validBackground_.get());
+    if (control == ListBox2)
+        return paint(RGB(255, 0, 0), RGB(250, 211, 213), invalidBackground_.get());
+    return std::nullopt;
+}
+
+LRESULT CALLBACK Tzorvania::listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR self)
+{
+    auto* window = reinterpret_cast<Tzorvania*>(self);
+    return window->guarded([=] { return window->listMessage(hwnd, message, wParam, lParam); });
+}
+
+LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool invalid = list == ListBox2;
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Key-down runs before the list acts on the key.
+        if (invalid)
+            game_.ListBox2KeyDown();
+        if (message == WM_KEYDOWN && isListMove(wParam) && SendMessageW(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
+            SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
+            // No current entry: the move lands on the first, rather than the one after it.
+            SendMessageW(list, LB_SETCURSEL, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        // Key-up runs after it, for every release, shortcut keys included.
+        const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+        if (invalid)
+            game_.ListBox2KeyUp();
+        else
+            game_.ListBox1KeyUp();
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+        if (invalid && !restoringFocus_)
+            game_.ListBox2Enter();
+        return result;
+    }
+    default:
+        break;
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+void Tzorvania::placeFollowers()
+{
+    if (!StatusBar1)
+        return;
+    RECT client{};
+    GetClientRect(zorvania, &client);
+    for (HWND l : {ListBox1, ListBox2}) {
+        RECT at{};
+        GetWindowRect(l, &at);
+        MapWindowPoints(nullptr, zorvania, reinterpret_cast<POINT*>(&at), 2);
+        SetWindowPos(l, nullptr, at.left, LIST_TOP, LIST_WIDTH, client.bottom - LIST_BOTTOM_GAP - LIST_TOP,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageW(StatusBar1, WM_SIZE, 0, 0);
+}
+
+void Tzorvania::startGame()
+{
+    playerVoice_.reload();
+    game_.Button1Click();
+}
+
+void Tzorvania::toggleSpeech()
+{
+    game_.ToggleSpeech1Click();
+    voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
+}
+
+void Tzorvania::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())
+{
+    game_.confirmRate((playerVoice_.*change)());
+}
+
+HWND Tzorvania::list(game::WordList which) const
+{
+    return which == game::WordList::Valid ? ListBox1 : ListBox2;
+}
+
+HWND Tzorvania::count(game::WordList which) const
+{
+    return which == game::WordList::Valid ? Label1 : Label2;
+}
+
+std::string Tzorvania::shownWord() const
+{
+    return fromWide(windowText(Edit1));
+}
+
+void Tzorvania::setShownWord(const std::string& word)
+{
+    SetWindowTextW(Edit1, upperWide(word).c_str());
+}
+
+std::string Tzorvania::typedWord() const
+{
+    return fromWide(windowText(input_word));
+}
+
+void Tzorvania::setTypedWord(const std::string& word)
+{
+    SetWindowTextW(input_word, upperWide(word).c_str());
+}
+
+std::vector<std::string> Tzorvania::items(game::WordList which) const
+{
+    HWND l = list(which);
+    const LRESULT rows = SendMessageW(l, LB_GETCOUNT, 0, 0);
+    std::vector<std::string> texts;
+    for (LRESULT row = 0; row < rows; ++row)
+        texts.push_back(listEntry(l, row));
+    return texts;
+}
+
+void Tzorvania::appendItem(game::WordList which, const std::string& item)
+{
+    const LRESULT row = SendMessageW(list(which), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(item).c_str()));
+    if (row == LB_ERR || row == LB_ERRSPACE)
+        throw std::runtime_error("Out of memory");
+}
+
+void Tzorvania::clearItems(game::WordList which)
+{
+    SendMessageW(list(which), LB_RESETCONTENT, 0, 0);
+}
+
+std::optional<std::string> Tzorvania::selectedInvalid() const
+{
+    return selectedEntry(ListBox2);
+}
+
+std::optional<std::string> Tzorvania::selectedValid() const
+{
+    return selectedEntry(ListBox1);
+}
+
+std::string Tzorvania::countCaption(game::WordList which) const
+{
+    return fromWide(windowText(count(which)));
+}
+
+void Tzorvania::setCountCaption(game::WordList which, const std::string& caption)
+{
+    SetWindowTextW(count(which), toWide(caption).c_str());
+}
+
+int Tzorvania::clockPosition() const
+{
+    return static_cast<int>(SendMessageW(timerbar, PBM_GETPOS, 0, 0));
+}
+
+void Tzorvania::setClockPosition(int position)
+{
+    SendMessageW(timerbar, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+}
+
+bool Tzorvania::clockRunning() const
+{
+    return clockRunning_;
+}
+
+void Tzorvania::setClockRunning(bool running)
+{
+    // Setting the timer again would restart its period and lose the tick phase.
+    if (running && !clockRunning_) {
+        if (!SetTimer(zorvania, CLOCK_TIMER, CLOCK_INTERVAL_MS, nullptr))
+            throw std::runtime_error("Not enough timers available");
+        clockRunning_ = true;
+    } else if (!running && clockRunning_) {
+        KillTimer(zorvania, CLOCK_TIMER);
+        clockRunning_ = false;
+    }
+}
+
+void Tzorvania::setStatus(const std::string& text)
+{
+    SendMessageW(StatusBar1, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+}
+
+void Tzorvania::focusInvalidList()
+{
+    SetFocus(ListBox2);
+}
+
+}  // namespace win32

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+#include <windows.h>
+
+#include "announcer.h"
+#include "board.h"
+#include "font.h"
+#include "game.h"
+#include "playervoice.h"
+#include "speaker.h"
+#include "urllink.h"
+#include "voice.h"
+
+namespace win32 {
+
+// The window's control identifiers; a command's identifier is its place in the command table
+// plus FIRST_COMMAND.
+enum ControlId : int {
+    ID_EDIT1 = 101,
+    ID_TIMERBAR,
+    ID_INPUT_WORD,
+    ID_BUTTON3,
+    ID_BUTTON1,
+    ID_BUTTON2,
+    ID_URLLINK1,
+    ID_URLLINK2,
+    ID_LABEL1,
+    ID_LABEL2,
+    ID_LISTBOX1,
+    ID_LISTBOX2,
+    ID_STATUSBAR1,
+    FIRST_COMMAND = 1000,
+};
+
+// The main window on Win32 controls: its controls hold the game state, and every command, click,
+// key, focus change and tick reaches the game through one guard, whose escaping error ends in
+// the error box.
+class Tzorvania : public game::Board {
+public:
+    // The window on voice; with the game's own voice off, its texts go to screenReader where one is
+    // given.
+    explicit Tzorvania(speech::Voice& voice, speech::Announcer* screenReader = nullptr);
+    ~Tzorvania() override;
+    Tzorvania(const Tzorvania&) = delete;
+    Tzorvania& operator=(const Tzorvania&) = delete;
+
+    // Shows the window with the client area at its full size.
+    void show(int showCommand);
+    // The message loop, until a quit request; the program's exit code.
+    int run();
+
+    // game::Board
+    std::string shownWord() const override;
+    void setShownWord(const std::string& word) override;
+    std::string typedWord() const override;
+    void setTypedWord(const std::string& word) override;
+    std::vector<std::string> items(game::WordList list) const override;
+    void appendItem(game::WordList list, const std::string& item) override;
+    void clearItems(game::WordList list) override;
+    std::optional<std::string> selectedInvalid() const override;
+    std::optional<std::string> selectedValid() const override;
+    std::string countCaption(game::WordList list) const override;
+    void setCountCaption(game::WordList list, const std::string& caption) override;
+    int clockPosition() const override;
+    void setClockPosition(int position) override;
+    bool clockRunning() const override;
+    void setClockRunning(bool running) override;
+    void setStatus(const std::string& text) override;
+    void focusInvalidList() override;
+
+    // The controls, by their designer names.
+    HWND zorvania = nullptr;
+    HWND Edit1 = nullptr;                // the shown word, read only
+    HWND timerbar = nullptr;             // the clock, 1 to 300 seconds played
+    HWND input_word = nullptr;           // the entry field for the typed word
+    HWND Button3 = nullptr;              // "ctrl A: Add"
+    HWND Button1 = nullptr;              // "ctrl F1: Start"
+    HWND Button2 = nullptr;              // "ctrl Q: Quit"
+    std::unique_ptr<TURLLink> URLLink1;  // the download page
+    std::unique_ptr<TURLLink> URLLink2;  // the home page
+    HWND Label1 = nullptr;               // the valid count
+    HWND Label2 = nullptr;               // the invalid count
+    HWND ListBox1 = nullptr;             // the valid words
+    HWND ListBox2 = nullptr;             // the invalid words, walked in review
+    HWND StatusBar1 = nullptr;           // the status line
+    HMENU MainMenu1 = nullptr;
+
+private:
+    // A menu item: its caption, the keys that run it (the first shown in the menu) and its handler.
+    struct Command {
+        std::wstring caption;
+        std::vector<ACCEL> keys;
+        std::function<void()> run;
+    };
+
+    struct BrushDeleter {
+        void operator()(HBRUSH brush) const { DeleteObject(brush); }
+    };
+    using Brush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, BrushDeleter>;
+
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self);
+    // Every message to the window and to the lists runs through here: an error that escapes is
+    // shown in the error box and ends only that message's handling.
+    template <typename Handler>
+    LRESULT guarded(Handler handler) noexcept;
+
+    LRESULT windowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
+    // Colours of a control, or nothing for the platform's own.
+    std::optional<LRESULT> controlColours(HDC dc, HWND control);
+    void activated(WPARAM state);
+    void commandMessage(int id, int code);
+
+    HWND make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left, int top,
+              int width, int height);
+    void buildControls();
+    void buildCommands();
+    void command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run);
+    void placeFollowers();
+    // Keys that the window takes before the focused control: the command table's, then Tab.
+    bool routeKey(const MSG& message);
+    // The entry field gets the focus with its whole text selected.
+    void focusEntry();
+    HWND list(game::WordList which) const;
+    HWND count(game::WordList which) const;
+    // Start, with the player's voice settings read again first.
+    void startGame();
+    // Toggle Speech, the switch kept for the next start.
+    void toggleSpeech();
+    // A rate key's change, confirmed at the new rate.
+    void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
+
+    voiceprefs::PlayerVoice playerVoice_;
+    speech::Speaker speaker_;
+    game::Game game_;
+
+    Font wordFont_;
+    Font entryFont_;
+    Font buttonFont_;
+    Font countFont_;
+    Font listFont_;
+    Font linkFont_;
+    Brush black_;
+    Brush white_;
+    Brush validBackground_;
+    Brush invalidBackground_;
+
+    std::vector<Command> commands_;
+    HACCEL accelerators_ = nullptr;
+    bool activated_ = false;
+    bool clockRunning_ = false;
+    bool pressed_ = false;
+    // Set while the window gives the focus back on its reactivation: no control's focus is entered.
+    bool restoringFocus_ = false;
+    HWND lastFocus_ = nullptr;
+};
+
+}  // namespace win32
