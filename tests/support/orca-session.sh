@@ -98,6 +98,7 @@ type_burst() {
     for word in "${BURST_WORDS[@]}"; do
         xdotool type --delay 40 "$word"
         xdotool key --clearmodifiers ctrl+a
+        sleep 0.15
     done
     awk -v begun="$begun" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - begun }'
 }
