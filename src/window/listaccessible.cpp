@@ -69,7 +69,8 @@ private:
     QPointer<QWidget> list_;
 };
 
-// Qt's own accessible for the list, with the caption's label relation added.
+// Qt's own accessible for the list, with the caption's label relation added and no selection
+// interface.
 class LabelledList : public QAccessibleInterface {
 public:
     LabelledList(QAccessibleInterface* own, QWidget* list)
@@ -107,7 +108,18 @@ public:
     QColor foregroundColor() const override { return own_->foregroundColor(); }
     QColor backgroundColor() const override { return own_->backgroundColor(); }
     void virtual_hook(int id, void* data) override { own_->virtual_hook(id, data); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return own_->interface_cast(type); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // Orca 48 takes a list that gets the focus for its selected entry and brailles that entry
+        // alone, so a list entered again never showed its name. Without the selection interface,
+        // as on Qt 6.4, the list itself is presented on every entry, by name, and the remembered
+        // entry from the first arrow key on.
+        if (type == QAccessible::SelectionInterface)
+            return nullptr;
+#endif
+        return own_->interface_cast(type);
+    }
 
 protected:
     // The cache deletes this one when the list goes; Qt's own and the caption go with it.

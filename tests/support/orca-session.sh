@@ -74,3 +74,31 @@ start_game() {
     # Orca reads the window and the focus once the game has begun: "Your word text".
     heard "Your word text\\.?"
 }
+
+# A word with doubled letters, whose every letter must reach the player, and six words made of it
+# that a quick player types in about 3 s: three the dictionary has, three it lacks.
+DOUBLED_WORD=CHUMMINESS
+DOUBLED_SPELLING='C, H, U, M, M, I, N, E, S, S'
+BURST_WORDS=(chin hums muse mince mess such)
+BURST_RESULTS=("Added: CHIN." "Invalid: HUMS." "Added: MUSE." "Invalid: MINCE." "Added: MESS." "Invalid: SUCH.")
+
+# Points folder at a new game folder FOLDER whose word is DOUBLED_WORD, with the settings of the
+# folder before it: the speech switch as the games before left it.
+#   use_doubled_folder FOLDER
+use_doubled_folder() {
+    write_game_folder "$1" "${DOUBLED_WORD,,}" $'chin\r\nmuse\r\nmess\r\n'
+    cp -- "$folder/zorvane-voice.conf" "$1/" || fail "no settings file in $folder"
+    folder=$1
+}
+
+# Types BURST_WORDS, each added with Ctrl+A at once, and prints the seconds it took.
+type_burst() {
+    local word begun
+    begun=$(date +%s.%N)
+    for word in "${BURST_WORDS[@]}"; do
+        xdotool type --delay 40 "$word"
+        xdotool key --clearmodifiers ctrl+a
+        sleep 0.15
+    done
+    awk -v begun="$begun" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - begun }'
+}

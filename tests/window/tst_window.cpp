@@ -663,6 +663,33 @@ private slots:
         QCOMPARE(heard(), Heard{"The game is over."});
     }
 
+    // Each list reaches the screen reader by name and with a label of that name, an entry selected
+    // or not; it shows no selection interface, from which Orca 48 would take the selected entry for
+    // the list entered and braille the entry without the list's name.
+    void listsNamedOnEveryEntry()
+    {
+        startGame();
+        submit({"tonic", "ordy"});
+        const std::pair<QListWidget*, QString> lists[] = {{window_->ListBox1, "Valid words"},
+                                                          {window_->ListBox2, "Invalid words"}};
+        for (const auto& [list, name] : lists) {
+            for (const bool selected : {false, true}) {
+                list->setCurrentRow(selected ? 0 : -1);
+                QCOMPARE(list->selectedItems().size(), selected ? 1 : 0);
+                QAccessibleInterface* own = QAccessible::queryAccessibleInterface(list);
+                QVERIFY(own);
+                QCOMPARE(own->text(QAccessible::Name), name);
+                const auto labels = own->relations(QAccessible::Label);
+                QCOMPARE(labels.size(), 1);
+                QCOMPARE(labels.front().first->text(QAccessible::Name), name);
+                QVERIFY(own->interface_cast(QAccessible::TableInterface) != nullptr);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+                QVERIFY(own->interface_cast(QAccessible::SelectionInterface) == nullptr);
+#endif
+            }
+        }
+    }
+
     // Arrow keys in the list: each entry is heard on the release of the key that moved there;
     // a press or release that leaves the selection where it was silences nothing.
     void reviewWithArrowKeys()
