@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A SAPI 5 voice engine for the tests: an in-process COM server whose engine writes down, in
 // order, each text SAPI hands it, as a UTF-8 line of the file named by ZORVANE_SAPI_RECORD, and
-// the rate it was told as a line "rate=N" of the same file's ".settings". It then "speaks" each
+// the rate it was told and when it began, as a line "rate=N ms=M" of the same file's ".settings"
+// (M milliseconds since the first text). It then "speaks" each
 // text for 100 ms a character, in silence written to SAPI's audio, and stops at once when SAPI
 // tells it to abort (a purge), writing the line "(cut off)".
 #include <windows.h>
@@ -151,16 +152,22 @@ public:
         }
         LONG rate = 0;
         site->GetRate(&rate);
+        const ULONGLONG now = GetTickCount64();
+        if (first_ == 0)
+            first_ = now;
         const std::wstring record = environment(L"ZORVANE_SAPI_RECORD");
-        if (!appendLine(record, utf8(text)) || !appendLine(record + L".settings", "rate=" + std::to_string(rate)))
+        const std::string settings = "rate=" + std::to_string(rate) + " ms=" + std::to_string(now - first_);
+        if (!appendLine(record, utf8(text)) || !appendLine(record + L".settings", settings))
             return E_FAIL;
 
         const ULONG stepBytes = format->nAvgBytesPerSec * STEP_MS / 1000 / format->nBlockAlign * format->nBlockAlign;
         const std::vector<BYTE> silence(stepBytes, format->wBitsPerSample == 8 ? 0x80 : 0);
         for (ULONG spoken = 0; spoken < text.size() * MS_PER_CHARACTER; spoken += STEP_MS) {
+            // SAPI's purge may lift its abort before the engine looks, but it stops the audio,
+            // which then takes nothing (with a code that is no failure).
             ULONG written = 0;
             if ((site->GetActions() & ACTION_ABORT) != 0 ||
-                FAILED(site->Write(silence.data(), stepBytes, &written))) {
+                site->Write(silence.data(), stepBytes, &written) != S_OK || written != stepBytes) {
                 appendLine(record, "(cut off)");
                 return S_OK;
             }
@@ -205,6 +212,8 @@ private:
 
     LONG references_ = 1;
     ISpObjectToken* token_ = nullptr;
+    // SAPI speaks one text at a time, on one thread.
+    ULONGLONG first_ = 0;
 };
 
 class Factory final : public IClassFactory {
