@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 // The engine side of SAPI, from Microsoft's documented interface (sapiddk.h, which mingw-w64 lacks).
+// Outside the anonymous namespace: there the compiler would take the site's methods, which no
+// class here implements, for pure virtual calls and drop the engine's body.
 struct TextFragment {
     TextFragment* next;
     SPVSTATE state;
@@ -25,8 +25,6 @@ struct TextFragment {
     ULONG length;
     ULONG sourceOffset;
 };
-
-constexpr DWORD ACTION_ABORT = 1;
 
 struct ISpTTSEngineSite : public ISpEventSink {
     virtual DWORD STDMETHODCALLTYPE GetActions() = 0;
@@ -44,12 +42,15 @@ struct ISpTTSEngine : public IUnknown {
                                                       GUID* formatId, WAVEFORMATEX** format) = 0;
 };
 
+namespace {
+
 constexpr GUID IID_TTS_ENGINE = {0xa74d7c8e, 0x4cc5, 0x4f2f, {0xa6, 0xeb, 0x80, 0x4d, 0xee, 0x18, 0x50, 0x0e}};
 constexpr GUID IID_OBJECT_WITH_TOKEN = {0x5b559f40, 0xe952, 0x11d2, {0xbb, 0x91, 0x00, 0xc0, 0x4f, 0x8e, 0xe6, 0xc0}};
 constexpr GUID WAVE_FORMAT_ID = {0xc31adbae, 0x527f, 0x4ff5, {0xa2, 0x30, 0xf6, 0x2b, 0xb6, 0x1f, 0xf7, 0x0c}};
 // This engine's class, as the tests register it.
 constexpr GUID CLSID_RECORDER = {0x8eb9f714, 0x697a, 0x4a4e, {0xa5, 0x23, 0xd2, 0xe5, 0x44, 0x36, 0xdc, 0x5a}};
 
+constexpr DWORD ACTION_ABORT = 1;
 constexpr ULONG MS_PER_CHARACTER = 100;
 constexpr ULONG STEP_MS = 20;
 
