@@ -25,10 +25,7 @@ public:
     void purge() override { line("(purge)"); }
 
 private:
-    void line(const std::string& text)
-    {
-        out_ << text << '\n' << std::flush;
-    }
+    void line(const std::string& text) { out_ << text << '\n' << std::flush; }
     std::ofstream out_;
 };
 

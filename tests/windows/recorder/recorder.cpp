@@ -45,7 +45,8 @@ struct ISpTTSEngine : public IUnknown {
 namespace {
 
 constexpr GUID IID_TTS_ENGINE = {0xa74d7c8e, 0x4cc5, 0x4f2f, {0xa6, 0xeb, 0x80, 0x4d, 0xee, 0x18, 0x50, 0x0e}};
-constexpr GUID IID_OBJECT_WITH_TOKEN = {0x5b559f40, 0xe952, 0x11d2, {0xbb, 0x91, 0x00, 0xc0, 0x4f, 0x8e, 0xe6, 0xc0}};
+constexpr GUID IID_OBJECT_WITH_TOKEN = {
+    0x5b559f40, 0xe952, 0x11d2, {0xbb, 0x91, 0x00, 0xc0, 0x4f, 0x8e, 0xe6, 0xc0}};
 constexpr GUID WAVE_FORMAT_ID = {0xc31adbae, 0x527f, 0x4ff5, {0xa2, 0x30, 0xf6, 0x2b, 0xb6, 0x1f, 0xf7, 0x0c}};
 // This engine's class, as the tests register it.
 constexpr GUID CLSID_RECORDER = {0x8eb9f714, 0x697a, 0x4a4e, {0xa5, 0x23, 0xd2, 0xe5, 0x44, 0x36, 0xdc, 0x5a}};
@@ -161,7 +162,8 @@ public:
         if (!appendLine(record, utf8(text)) || !appendLine(record + L".settings", settings))
             return E_FAIL;
 
-        const ULONG stepBytes = format->nAvgBytesPerSec * STEP_MS / 1000 / format->nBlockAlign * format->nBlockAlign;
+        const ULONG stepBytes =
+            format->nAvgBytesPerSec * STEP_MS / 1000 / format->nBlockAlign * format->nBlockAlign;
         const std::vector<BYTE> silence(stepBytes, format->wBitsPerSample == 8 ? 0x80 : 0);
         for (ULONG spoken = 0; spoken < text.size() * MS_PER_CHARACTER; spoken += STEP_MS) {
             // SAPI's purge may lift its abort before the engine looks, but it stops the audio,
