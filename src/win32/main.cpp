@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "errorbox.h"
-#include "silentvoice.h"
+#include "sapivoice.h"
 #include "zorvane.h"
 
 namespace {
@@ -31,7 +31,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
     ComApartment com;
     try {
         // The voice outlives the window, which lets go of it as it is destroyed.
-        win32::SilentVoice voice;
+        speech::SapiVoice voice;
         win32::Tzorvania zorvania(voice);
         zorvania.show(showCommand);
         return zorvania.run();
