@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "errorbox.h"
+#include "playerfolder.h"
 #include "silentvoice.h"
 #include "zorvane.h"
 
@@ -30,6 +31,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
 {
     ComApartment com;
     try {
+        win32::playerfolder::enter();
         // The voice outlives the window, which lets go of it as it is destroyed.
         win32::SilentVoice voice;
         win32::Tzorvania zorvania(voice);
