@@ -9,7 +9,7 @@
 ; administrator rights (a portable or temporary copy of NVDA) cannot read, and needs no
 ; administrator password on a shared or managed machine.
 ;
-; Laid out as zorvane.exe expects: the shipped word files in "words" beside the program. The
+; Laid out as the program expects: the shipped word files in "words" beside the program. The
 ; game copies them to the player's folder, %APPDATA%\Zorvane, when they are missing there;
 ; neither installing again nor uninstalling touches that folder, so the words added by review
 ; are kept.
@@ -47,7 +47,7 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version 3 or later"
 
 ; Few pages, each of standard controls a screen reader reads; the last one offers to start the game.
-!define MUI_FINISHPAGE_RUN "$INSTDIR\zorvane.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Zorvane.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Zorvane"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -58,7 +58,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version
 
 Section "Zorvane"
   SetOutPath "$INSTDIR"
-  File "${BUILD}/src/win32/zorvane.exe"
+  ; The program file's name gives the error box its title, its first letter as it is: Zorvane.exe
+  ; reads "Zorvane", where the built zorvane.exe would read "zorvane".
+  File "/oname=Zorvane.exe" "${BUILD}/src/win32/zorvane.exe"
   File "/oname=COPYING.txt" "${SOURCE}/COPYING"
   SetOutPath "$INSTDIR\words"
   File "${SOURCE}/data/candidates.txt"
@@ -67,14 +69,13 @@ Section "Zorvane"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; The program's file name gives the error box its title: zorvane.exe reads "Zorvane".
-  CreateShortcut "$SMPROGRAMS\Zorvane.lnk" "$INSTDIR\zorvane.exe" "" "$INSTDIR\zorvane.exe" 0 \
+  CreateShortcut "$SMPROGRAMS\Zorvane.lnk" "$INSTDIR\Zorvane.exe" "" "$INSTDIR\Zorvane.exe" 0 \
       SW_SHOWNORMAL "" "The talking word game"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Zorvane"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Brevicor"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zorvane.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Zorvane.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -85,7 +86,7 @@ SectionEnd
 ; Only what the installer put there goes; the player's folder, %APPDATA%\Zorvane, stays.
 Section "Uninstall"
   Delete "$SMPROGRAMS\Zorvane.lnk"
-  Delete "$INSTDIR\zorvane.exe"
+  Delete "$INSTDIR\Zorvane.exe"
   Delete "$INSTDIR\COPYING.txt"
   Delete "$INSTDIR\words\candidates.txt"
   Delete "$INSTDIR\words\wordlist.txt"

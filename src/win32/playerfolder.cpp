@@ -29,9 +29,9 @@ std::wstring systemError(DWORD code)
 {
     std::wstring text = L"error " + std::to_wstring(code);
     wchar_t* found = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<wchar_t*>(&found), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&found), 0, nullptr);
     if (length == 0)
         return text;
     std::wstring said(found, length);
@@ -62,8 +62,8 @@ std::wstring roamingAppData()
     const HRESULT result = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &path);
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(path, CoTaskMemFree);
     if (FAILED(result))
-        refuse(L"Your Application Data folder could not be found (" +
-               systemError(static_cast<DWORD>(result)) + L")");
+        refuse(L"Your Application Data folder could not be found (" + systemError(static_cast<DWORD>(result)) +
+               L")");
     return path;
 }
 
@@ -74,7 +74,8 @@ public:
     {
         std::array<wchar_t, MAX_PATH> name{};
         if (GetTempFileNameW(folder.c_str(), L"zor", 0, name.data()) == 0)
-            refuse(L"Your game folder " + folder + L" could not be written to (" + systemError(GetLastError()) + L")");
+            refuse(L"Your game folder " + folder + L" could not be written to (" + systemError(GetLastError()) +
+                   L")");
         path_ = name.data();
     }
     ~TemporaryFile()
