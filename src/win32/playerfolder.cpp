@@ -67,7 +67,9 @@ std::wstring roamingAppData()
     return path;
 }
 
-// A file of the player's folder that is removed when it goes out of scope, unless kept.
+// A free name in the player's folder for a file that is removed when it goes out of scope, unless
+// kept. The name is the system's, made unique by an empty file that is removed at once, so that
+// the copy makes its file afresh.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::wstring& folder)
@@ -77,6 +79,7 @@ public:
             refuse(L"Your game folder " + folder + L" could not be written to (" + systemError(GetLastError()) +
                    L")");
         path_ = name.data();
+        DeleteFileW(path_.c_str());
     }
     ~TemporaryFile()
     {
@@ -104,7 +107,7 @@ void copyMissing(const std::wstring& from, const std::wstring& player, const std
                systemError(code) + L")");
     };
     TemporaryFile partial(player);
-    if (!CopyFileW(from.c_str(), partial.path().c_str(), FALSE))
+    if (!CopyFileW(from.c_str(), partial.path().c_str(), TRUE))
         failed(GetLastError());
     // The copy is the player's, to be appended to, whatever the shipped file's attributes.
     if (!SetFileAttributesW(partial.path().c_str(), FILE_ATTRIBUTE_NORMAL))
