@@ -61,9 +61,11 @@ std::wstring roamingAppData()
     wchar_t* path = nullptr;
     const HRESULT result = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &path);
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(path, CoTaskMemFree);
-    if (FAILED(result))
-        refuse(L"Your Application Data folder could not be found (" + systemError(static_cast<DWORD>(result)) +
-               L")");
+    if (FAILED(result)) {
+        const DWORD code =
+            HRESULT_FACILITY(result) == FACILITY_WIN32 ? HRESULT_CODE(result) : static_cast<DWORD>(result);
+        refuse(L"Your Application Data folder could not be found (" + systemError(code) + L")");
+    }
     return path;
 }
 
