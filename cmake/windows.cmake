@@ -14,6 +14,7 @@ add_subdirectory(src/speech)
 add_subdirectory(src/game)
 # The Windows window and zorvane.exe.
 add_subdirectory(src/voiceprefs)
+add_subdirectory(src/session)
 add_subdirectory(src/win32)
 
 # What the installer (packaging/windows/zorvane.nsi) takes from the build: the version, also in

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +10,9 @@
 
 #include "announcer.h"
 #include "board.h"
+#include "commandtable.h"
 #include "font.h"
-#include "game.h"
-#include "playervoice.h"
-#include "speaker.h"
+#include "gamesession.h"
 #include "urllink.h"
 #include "voice.h"
 
@@ -93,11 +91,10 @@ public:
     HMENU MainMenu1 = nullptr;
 
 private:
-    // A menu item: its caption, the keys that run it (the first shown in the menu) and its handler.
-    struct Command {
-        std::wstring caption;
+    // A command in the menu, with the keys that run it (the first shown in the menu).
+    struct MenuCommand {
+        const session::Command* command;
         std::vector<ACCEL> keys;
-        std::function<void()> run;
     };
 
     struct BrushDeleter {
@@ -124,7 +121,8 @@ private:
               int width, int height);
     void buildControls();
     void buildCommands();
-    void command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run);
+    void command(HMENU menu, const session::Command& command);
+    void runCommand(const session::Command& command);
     void placeFollowers();
     // Keys that the window takes before the focused control: the command table's, then Tab.
     bool routeKey(const MSG& message);
@@ -132,16 +130,7 @@ private:
     void focusEntry();
     HWND list(game::WordList which) const;
     HWND count(game::WordList which) const;
-    // Start, with the player's voice settings read again first.
-    void startGame();
-    // Toggle Speech, the switch kept for the next start.
-    void toggleSpeech();
-    // A rate key's change, confirmed at the new rate.
-    void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
-
-    voiceprefs::PlayerVoice playerVoice_;
-    speech::Speaker speaker_;
-    game::Game game_;
+    session::GameSession session_;
 
     Font wordFont_;
     Font entryFont_;
@@ -154,7 +143,7 @@ private:
     Brush validBackground_;
     Brush invalidBackground_;
 
-    std::vector<Command> commands_;
+    std::vector<MenuCommand> commands_;
     HACCEL accelerators_ = nullptr;
     bool activated_ = false;
     bool clockRunning_ = false;
