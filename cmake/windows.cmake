@@ -17,6 +17,19 @@ add_subdirectory(src/voiceprefs)
 add_subdirectory(src/session)
 add_subdirectory(src/win32)
 
+# What the installer (packaging/windows/zorvane.nsi) takes from the build: the version, also in
+# the four numbers Windows' version resource asks for.
+set(ZORVANE_VERSION_NUMBERS ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+foreach(part IN ITEMS PATCH TWEAK)
+  if("${PROJECT_VERSION_${part}}" STREQUAL "")
+    string(APPEND ZORVANE_VERSION_NUMBERS .0)
+  else()
+    string(APPEND ZORVANE_VERSION_NUMBERS .${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/installer.nsh
+     CONTENT "!define VERSION \"${PROJECT_VERSION}\"\n!define VERSION_NUMBERS \"${ZORVANE_VERSION_NUMBERS}\"\n")
+
 include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(fixtures)

@@ -50,8 +50,8 @@ TEST_PACKAGES+=(python3)
 # the voice plays into a private sound server, Orca's beside the game on a virtual display.
 BENCH_PACKAGES=(grep espeak-ng orca xdotool at-spi2-core dbus
                 "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${SOUND_SERVER_PACKAGES[@]}")
-# The unit suites cross-built for Windows and run under Wine (tests/windows/).
-TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64)
+# The unit suites cross-built for Windows and run under Wine (tests/windows/), and the installer.
+TEST_PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 nsis)
 # What ./play and ./check install (and tests/release/setup-keeps-packages tries in a Debian 13 root).
 PLAY_PACKAGES=("${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}")
 CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}")

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorbox.h"
 
-#include <vector>
-
 #include "errortext.h"
+#include "programfile.h"
 #include "wide.h"
 
 namespace win32::errorbox {
@@ -19,14 +18,7 @@ std::wstring applicationTitle(const std::wstring& programPath)
 
 std::wstring applicationTitle()
 {
-    // A path longer than MAX_PATH is cut by the call: grow the buffer until it fits.
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size())
-            return applicationTitle(std::wstring(path.data(), length));
-        path.resize(path.size() * 2);
-    }
+    return applicationTitle(programPath());
 }
 
 void show(HWND owner, const std::string& message)

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "errorbox.h"
+#include "playerfolder.h"
 #include "sapivoice.h"
 #include "zorvane.h"
 
@@ -30,13 +31,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
 {
     ComApartment com;
     try {
+        win32::playerfolder::enter();
         // The voice outlives the window, which lets go of it as it is destroyed.
         speech::SapiVoice voice;
         win32::Tzorvania zorvania(voice);
         zorvania.show(showCommand);
         return zorvania.run();
     } catch (const std::exception& error) {
-        // The window could not be made: there is no game to carry on with.
+        // The game folder or the window could not be made: there is no game to carry on with.
         win32::errorbox::show(nullptr, error.what());
         return 1;
     }
