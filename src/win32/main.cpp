@@ -4,6 +4,7 @@
 
 #include "errorbox.h"
 #include "silentvoice.h"
+#include "uianotifier.h"
 #include "zorvane.h"
 
 namespace {
@@ -32,7 +33,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
     try {
         // The voice outlives the window, which lets go of it as it is destroyed.
         win32::SilentVoice voice;
-        win32::Tzorvania zorvania(voice);
+        win32::UiaNotifier screenReader;
+        win32::Tzorvania zorvania(voice, &screenReader);
         zorvania.show(showCommand);
         return zorvania.run();
     } catch (const std::exception& error) {

@@ -109,8 +109,9 @@ void registerClass(HINSTANCE instance)
 
 }  // namespace
 
-Tzorvania::Tzorvania(speech::Voice& voice, speech::Announcer* screenReader)
-    : playerVoice_(voice, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
+Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
+    : screenReader_(screenReader),
+      playerVoice_(voice, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
       speaker_(voice, screenReader), game_(*this, speaker_), wordFont_(Font::named(L"Courier New", 56, true)),
       entryFont_(Font::named(L"Courier New", 37, true)), buttonFont_(Font::named(L"Courier New", 24, true)),
       countFont_(Font::named(L"Courier New", 56, true)), listFont_(Font::named(L"Courier New", 21, true)),
@@ -137,10 +138,14 @@ Tzorvania::Tzorvania(speech::Voice& voice, speech::Announcer* screenReader)
     SetWindowLongPtrW(zorvania, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(zorvania, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
     buildControls();
+    if (screenReader_)
+        screenReader_->attach(zorvania);
 }
 
 Tzorvania::~Tzorvania()
 {
+    if (screenReader_)
+        screenReader_->detach();
     if (zorvania && IsWindow(zorvania)) {
         KillTimer(zorvania, CLOCK_TIMER);
         // Its messages no longer reach this object, which is going.
@@ -216,8 +221,11 @@ void Tzorvania::buildControls()
     URLLink2->setLink(HOME_PAGE);
 
     const DWORD listStyle = WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
-    ListBox1 = make(L"LISTBOX", L"", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
-    ListBox2 = make(L"LISTBOX", L"", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP, LIST_WIDTH, 345);
+    // A list box shows no text of its own: its text is the name a screen reader gives the list.
+    ListBox1 =
+        make(L"LISTBOX", L"Valid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
+    ListBox2 = make(L"LISTBOX", L"Invalid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP,
+                    LIST_WIDTH, 345);
     for (HWND l : {ListBox1, ListBox2}) {
         setFont(l, listFont_);
         SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -396,6 +404,11 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORLISTBOX:
         if (const auto brush = controlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return *brush;
+        break;
+    case WM_GETOBJECT:
+        if (screenReader_)
+            if (const auto provided = screenReader_->answer(wParam, lParam))
+                return *provided;
         break;
     case WM_DESTROY:
         PostQuitMessage(0);

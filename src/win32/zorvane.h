@@ -9,12 +9,12 @@
 #include <vector>
 #include <windows.h>
 
-#include "announcer.h"
 #include "board.h"
 #include "font.h"
 #include "game.h"
 #include "playervoice.h"
 #include "speaker.h"
+#include "uianotifier.h"
 #include "urllink.h"
 #include "voice.h"
 
@@ -45,8 +45,8 @@ enum ControlId : int {
 class Tzorvania : public game::Board {
 public:
     // The window on voice; with the game's own voice off, its texts go to screenReader where one is
-    // given.
-    explicit Tzorvania(speech::Voice& voice, speech::Announcer* screenReader = nullptr);
+    // given, which must outlive the window.
+    explicit Tzorvania(speech::Voice& voice, UiaNotifier* screenReader = nullptr);
     ~Tzorvania() override;
     Tzorvania(const Tzorvania&) = delete;
     Tzorvania& operator=(const Tzorvania&) = delete;
@@ -139,6 +139,7 @@ private:
     // A rate key's change, confirmed at the new rate.
     void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
 
+    UiaNotifier* screenReader_;
     voiceprefs::PlayerVoice playerVoice_;
     speech::Speaker speaker_;
     game::Game game_;
