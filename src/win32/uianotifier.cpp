@@ -213,7 +213,11 @@ LRESULT CALLBACK UiaNotifier::queueProc(HWND hwnd, UINT message, WPARAM wParam, 
 {
     auto* self = reinterpret_cast<UiaNotifier*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (message == FLUSH && self != nullptr) {
-        self->flush();
+        try {
+            self->flush();
+        } catch (...) {
+            // Out of memory for the text: no handler of the game waits on it, so no box tells.
+        }
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);

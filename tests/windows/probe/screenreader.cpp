@@ -3,9 +3,8 @@
 // a screen reader runs, and it reads a top-level window of another program through UI Automation
 // (IUIAutomation, from CUIAutomation), one line per element, tab-separated, in UTF-8:
 //
-//   element  ID  CONTROL_TYPE  NAME    (the window itself as ID 0, then each element under it;
-//                                       ID is the control identifier of the element's window, -1
-//                                       for one without a window of its own)
+//   element  ID  CONTROL_TYPE  NAME    (each control, by its identifier, then the window itself
+//                                       as ID 0)
 //
 //   screenreader.exe running on|off   the system's screen reader flag, as NVDA sets it
 //   screenreader.exe read TITLE       exit status 1 when no top-level window has that exact title
@@ -18,15 +17,6 @@
 namespace {
 
 // mingw-w64 before 12 has no IUIAutomation: the slots up to the calls made here, in their order.
-struct AutomationElement;
-
-struct TreeWalker : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE GetParentElement(AutomationElement*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFirstChildElement(AutomationElement*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetLastChildElement(AutomationElement*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetNextSiblingElement(AutomationElement*, AutomationElement**) = 0;
-};
-
 struct AutomationElement : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetFocus() = 0;
     virtual HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY**) = 0;
@@ -49,10 +39,6 @@ struct Automation : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE ElementFromHandleBuildCache(HWND, IUnknown*, AutomationElement**) = 0;
     virtual HRESULT STDMETHODCALLTYPE ElementFromPointBuildCache(POINT, IUnknown*, AutomationElement**) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetFocusedElementBuildCache(IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE CreateTreeWalker(IUnknown*, TreeWalker**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_ControlViewWalker(TreeWalker**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_ContentViewWalker(TreeWalker**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_RawViewWalker(TreeWalker**) = 0;
 };
 
 constexpr CLSID CUI_AUTOMATION = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
@@ -132,15 +118,18 @@ void printElement(AutomationElement* element, bool top)
     int id = -1;
     if (top)
         id = 0;
-    else if (handle.get().vt == VT_I4 && handle.get().lVal != 0)
+    else if (handle.get().vt == VT_I4)
         id = GetDlgCtrlID(reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle.get().lVal)));
     const long kind = type.get().vt == VT_I4 ? type.get().lVal : 0;
     const std::string text = name.get().vt == VT_BSTR && name.get().bstrVal
                                  ? utf8(name.get().bstrVal, SysStringLen(name.get().bstrVal))
                                  : "";
     std::printf("element\t%d\t%ld\t%s\n", id, kind, text.c_str());
+    std::fflush(stdout);
 }
 
+// Each control by its own window first, as a screen reader meets it when it gets the focus, then
+// the window itself; each line is out before the next is asked for.
 int read(const wchar_t* title)
 {
     HWND window = FindWindowW(nullptr, title);
@@ -151,21 +140,16 @@ int read(const wchar_t* title)
     if (!com.ok() || FAILED(CoCreateInstance(CUI_AUTOMATION, nullptr, CLSCTX_INPROC_SERVER, IUI_AUTOMATION,
                                              reinterpret_cast<void**>(automation.out()))))
         return 3;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        Held<AutomationElement> element;
+        if (FAILED(automation->ElementFromHandle(child, element.out())) || !element)
+            return 3;
+        printElement(element.get(), false);
+    }
     Held<AutomationElement> top;
-    Held<TreeWalker> walker;
-    if (FAILED(automation->ElementFromHandle(window, top.out())) || !top ||
-        FAILED(automation->get_ControlViewWalker(walker.out())) || !walker)
+    if (FAILED(automation->ElementFromHandle(window, top.out())) || !top)
         return 3;
     printElement(top.get(), true);
-    auto* child = static_cast<AutomationElement*>(nullptr);
-    walker->GetFirstChildElement(top.get(), &child);
-    while (child) {
-        printElement(child, false);
-        AutomationElement* next = nullptr;
-        walker->GetNextSiblingElement(child, &next);
-        child->Release();
-        child = next;
-    }
     return 0;
 }
 
