@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader's two first steps, as NVDA takes them, for the tests under Wine: it says that
-// a screen reader runs, and it reads a top-level window of another program through UI Automation
-// (IUIAutomation, from CUIAutomation), one line per element, tab-separated, in UTF-8:
+// a screen reader runs, and it reads a top-level window of another program through UI Automation,
+// one line per element, tab-separated, in UTF-8:
 //
 //   element  ID  CONTROL_TYPE  NAME    (each control, by its identifier, then the window itself
 //                                       as ID 0)
@@ -16,57 +16,16 @@
 
 namespace {
 
-// mingw-w64 before 12 has no IUIAutomation: the slots up to the calls made here, in their order.
-struct AutomationElement : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE SetFocus() = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindFirst(int, IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindAll(int, IUnknown*, IUnknown**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindFirstBuildCache(int, IUnknown*, IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int, IUnknown*, IUnknown*, IUnknown**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE BuildUpdatedCache(IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(int, VARIANT*) = 0;
-};
+// UI Automation's own calls beneath IUIAutomation, looked up: Wine 10's IUIAutomationElement
+// answers no property (its GetCurrentPropertyValue is a stub), these do, and mingw-w64 before 12
+// declares them.
+using Node = void*;
+using NodeFromHandle = HRESULT(WINAPI*)(HWND, Node*);
+using GetPropertyValue = HRESULT(WINAPI*)(Node, int, VARIANT*);
+using NodeRelease = BOOL(WINAPI*)(Node);
 
-struct Automation : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE CompareElements(AutomationElement*, AutomationElement*, BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE CompareRuntimeIds(SAFEARRAY*, SAFEARRAY*, BOOL*) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRootElement(AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromHandle(HWND, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromPoint(POINT, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFocusedElement(AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRootElementBuildCache(IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromHandleBuildCache(HWND, IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromPointBuildCache(POINT, IUnknown*, AutomationElement**) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetFocusedElementBuildCache(IUnknown*, AutomationElement**) = 0;
-};
-
-constexpr CLSID CUI_AUTOMATION = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
-constexpr IID IUI_AUTOMATION = {0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
 constexpr int CONTROL_TYPE_PROPERTY = 30003;
 constexpr int NAME_PROPERTY = 30005;
-constexpr int NATIVE_WINDOW_HANDLE_PROPERTY = 30020;
-
-// A COM pointer of ours, released as it goes.
-template <typename Interface>
-class Held {
-public:
-    Held() = default;
-    ~Held()
-    {
-        if (pointer_)
-            pointer_->Release();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    Interface* operator->() const { return pointer_; }
-    Interface* get() const { return pointer_; }
-    Interface** out() { return &pointer_; }
-    explicit operator bool() const { return pointer_ != nullptr; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
 
 class Variant {
 public:
@@ -107,50 +66,56 @@ std::string utf8(const wchar_t* text, UINT length)
     return out;
 }
 
-void printElement(AutomationElement* element, bool top)
+struct Calls {
+    NodeFromHandle nodeFromHandle;
+    GetPropertyValue getPropertyValue;
+    NodeRelease nodeRelease;
+};
+
+template <typename Call>
+Call lookUp(HMODULE library, const char* name)
 {
-    Variant type;
-    Variant name;
-    Variant handle;
-    element->GetCurrentPropertyValue(CONTROL_TYPE_PROPERTY, type.out());
-    element->GetCurrentPropertyValue(NAME_PROPERTY, name.out());
-    element->GetCurrentPropertyValue(NATIVE_WINDOW_HANDLE_PROPERTY, handle.out());
-    int id = -1;
-    if (top)
-        id = 0;
-    else if (handle.get().vt == VT_I4)
-        id = GetDlgCtrlID(reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle.get().lVal)));
-    const long kind = type.get().vt == VT_I4 ? type.get().lVal : 0;
-    const std::string text = name.get().vt == VT_BSTR && name.get().bstrVal
-                                 ? utf8(name.get().bstrVal, SysStringLen(name.get().bstrVal))
-                                 : "";
-    std::printf("element\t%d\t%ld\t%s\n", id, kind, text.c_str());
-    std::fflush(stdout);
+    return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
 }
 
-// Each control by its own window first, as a screen reader meets it when it gets the focus, then
-// the window itself; each line is out before the next is asked for.
+// The element of hwnd, as a line; false when UI Automation has none for it.
+bool printElement(const Calls& uia, HWND hwnd, int id)
+{
+    Node node = nullptr;
+    if (FAILED(uia.nodeFromHandle(hwnd, &node)) || node == nullptr)
+        return false;
+    Variant type;
+    Variant name;
+    uia.getPropertyValue(node, CONTROL_TYPE_PROPERTY, type.out());
+    uia.getPropertyValue(node, NAME_PROPERTY, name.out());
+    uia.nodeRelease(node);
+    const long kind = type.get().vt == VT_I4 ? type.get().lVal : 0;
+    const BSTR text = name.get().vt == VT_BSTR ? name.get().bstrVal : nullptr;
+    std::printf("element\t%d\t%ld\t%s\n", id, kind, text ? utf8(text, SysStringLen(text)).c_str() : "");
+    std::fflush(stdout);
+    return true;
+}
+
+// Each control by its own window, as a screen reader meets it when it gets the focus, then the
+// window itself; each line is out before the next is asked for.
 int read(const wchar_t* title)
 {
     HWND window = FindWindowW(nullptr, title);
     if (!window)
         return 1;
     ComApartment com;
-    Held<Automation> automation;
-    if (!com.ok() || FAILED(CoCreateInstance(CUI_AUTOMATION, nullptr, CLSCTX_INPROC_SERVER, IUI_AUTOMATION,
-                                             reinterpret_cast<void**>(automation.out()))))
+    HMODULE library = LoadLibraryW(L"uiautomationcore.dll");
+    if (!com.ok() || library == nullptr)
         return 3;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        Held<AutomationElement> element;
-        if (FAILED(automation->ElementFromHandle(child, element.out())) || !element)
+    const Calls uia{lookUp<NodeFromHandle>(library, "UiaNodeFromHandle"),
+                    lookUp<GetPropertyValue>(library, "UiaGetPropertyValue"),
+                    lookUp<NodeRelease>(library, "UiaNodeRelease")};
+    if (!uia.nodeFromHandle || !uia.getPropertyValue || !uia.nodeRelease)
+        return 3;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (!printElement(uia, child, GetDlgCtrlID(child)))
             return 3;
-        printElement(element.get(), false);
-    }
-    Held<AutomationElement> top;
-    if (FAILED(automation->ElementFromHandle(window, top.out())) || !top)
-        return 3;
-    printElement(top.get(), true);
-    return 0;
+    return printElement(uia, window, 0) ? 0 : 3;
 }
 
 }  // namespace
