@@ -190,6 +190,7 @@ void Tzorvania::buildControls()
     setFont(Label1, countFont_);
     setFont(Label2, countFont_);
 
+    name(L"Word", ID_EDIT1_NAME, 3, 7);
     Edit1 =
         make(L"EDIT", L"", ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1, 3, 7, 353, 71);
     setFont(Edit1, wordFont_);
@@ -201,6 +202,7 @@ void Tzorvania::buildControls()
     SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, game::CLOCK_LAST);
     SendMessageW(timerbar, PBM_SETPOS, game::CLOCK_FIRST, 0);
 
+    name(L"Your word", ID_INPUT_WORD_NAME, 62, 122);
     input_word = make(L"EDIT", L"", ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, ID_INPUT_WORD,
                       62, 122, 233, 49);
     setFont(input_word, entryFont_);
@@ -235,6 +237,11 @@ void Tzorvania::buildControls()
     // One section across the full width, with the size grip; it keeps to the bottom edge itself.
     StatusBar1 = make(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, ID_STATUSBAR1, 0, 0, 0, 0);
     placeFollowers();
+}
+
+void Tzorvania::name(const wchar_t* text, int id, int left, int top)
+{
+    make(L"STATIC", text, SS_LEFT, 0, id, left, top, 0, 0);
 }
 
 void Tzorvania::command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run)

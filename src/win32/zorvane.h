@@ -36,6 +36,8 @@ enum ControlId : int {
     ID_LISTBOX1,
     ID_LISTBOX2,
     ID_STATUSBAR1,
+    ID_EDIT1_NAME,
+    ID_INPUT_WORD_NAME,
     FIRST_COMMAND = 1000,
 };
 
@@ -123,6 +125,8 @@ private:
     HWND make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left, int top,
               int width, int height);
     void buildControls();
+    // A screen reader names an edit field by the static text just before it: a label of no size.
+    void name(const wchar_t* text, int id, int left, int top);
     void buildCommands();
     void command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run);
     void placeFollowers();
