@@ -26,8 +26,8 @@ public:
 
     void queue(const std::string& utf8Text) override;
     void purge() override;
-    // Only the rate: the game's own when the player chose one, else the screen reader's. SAPI's
-    // rate runs from -10 to 10, a tenth of the scale the game keeps.
+    // Only the rate: the game's own when the player chose one, else the screen reader's, else the
+    // one the voice came with. SAPI's rate runs from -10 to 10, a tenth of the scale the game keeps.
     void setProsody(const Prosody& screenReader, std::optional<int> ownRate) override;
     // The voice's rate as SpVoice tells it, once the voice is reached.
     std::optional<int> rate() override;

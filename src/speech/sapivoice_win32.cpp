@@ -145,6 +145,9 @@ struct SapiVoice::Com {
     Apartment apartment;
     CLSID classId;
     ComPtr<ISpVoice> voice;
+    // The rate the voice came with, from the system's speech settings: where no rate is wanted,
+    // the rate goes back to it, so the rate keys' Ctrl+0 undoes their steps.
+    long ownRate = 0;
 };
 
 SapiVoice::SapiVoice() : SapiVoice(SP_VOICE) {}
@@ -175,6 +178,9 @@ SapiVoice::Com& SapiVoice::reached()
     if (FAILED(object.As(&voice))) {
         throw VoiceError(NOT_A_VOICE);
     }
+    if (FAILED(voice->GetRate(&com_->ownRate))) {
+        com_->ownRate = 0;
+    }
     com_->voice = voice;
     applyRate();
     return *com_;
@@ -182,8 +188,8 @@ SapiVoice::Com& SapiVoice::reached()
 
 void SapiVoice::applyRate()
 {
-    if (com_->voice && wantedRate_) {
-        check(com_->voice->SetRate(sapiRate(*wantedRate_)));
+    if (com_->voice) {
+        check(com_->voice->SetRate(wantedRate_ ? sapiRate(*wantedRate_) : com_->ownRate));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "errorbox.h"
-#include "silentvoice.h"
+#include "sapivoice.h"
 #include "uianotifier.h"
 #include "zorvane.h"
 
@@ -32,7 +32,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
     ComApartment com;
     try {
         // The voice outlives the window, which lets go of it as it is destroyed.
-        win32::SilentVoice voice;
+        speech::SapiVoice voice;
         win32::UiaNotifier screenReader;
         win32::Tzorvania zorvania(voice, &screenReader);
         zorvania.show(showCommand);

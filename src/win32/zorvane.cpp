@@ -42,6 +42,53 @@ ACCEL ctrl(WORD virtualKey)
     return key(FCONTROL, virtualKey);
 }
 
+// The keys that run command, the first of them shown in the menu.
+std::vector<ACCEL> keysOf(const session::Command& command)
+{
+    using session::Action;
+    switch (command.action) {
+    case Action::Add:
+        return {ctrl('A')};
+    case Action::ToggleSpeech:
+        return {ctrl('S')};
+    case Action::ReviewInvalids:
+        return {ctrl('R')};
+    case Action::AddInvalid:
+        return {ctrl('I')};
+    case Action::StartGame:
+        return {ctrl(VK_F1)};
+    case Action::QuitGame:
+        return {ctrl('Q')};
+    case Action::SpellWord:
+        return {ctrl('X')};
+    case Action::SpeakWord:
+        return {ctrl('W')};
+    case Action::SpeakLetter:
+        return {key(0, static_cast<WORD>(VK_F1 + command.letter - 1))};
+    case Action::SpeakFaster:
+        // Plus needs Shift on some keyboards and not on others, and the number pad has its own
+        // plus, minus and 0.
+        return {ctrl(VK_OEM_PLUS), key(FCONTROL | FSHIFT, VK_OEM_PLUS), ctrl(VK_ADD)};
+    case Action::SpeakSlower:
+        return {ctrl(VK_OEM_MINUS), ctrl(VK_SUBTRACT)};
+    case Action::FollowScreenReader:
+        return {ctrl('0'), ctrl(VK_NUMPAD0)};
+    case Action::TimeLeft:
+        return {ctrl('T')};
+    case Action::ValidWords:
+        return {ctrl('L')};
+    case Action::GameStatus:
+        return {ctrl('G')};
+    case Action::RepeatLast:
+        return {key(0, VK_F12)};
+    case Action::PreviousText:
+        return {ctrl('P')};
+    case Action::NextText:
+        return {ctrl('N')};
+    }
+    return {};
+}
+
 // The short form a menu shows at an item's right.
 std::wstring keyText(const ACCEL& accel)
 {
@@ -111,15 +158,14 @@ void registerClass(HINSTANCE instance)
 
 Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
     : screenReader_(screenReader),
-      playerVoice_(voice, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
-      speaker_(voice, screenReader), game_(*this, speaker_), wordFont_(Font::named(L"Courier New", 56, true)),
-      entryFont_(Font::named(L"Courier New", 37, true)), buttonFont_(Font::named(L"Courier New", 24, true)),
-      countFont_(Font::named(L"Courier New", 56, true)), listFont_(Font::named(L"Courier New", 21, true)),
-      linkFont_(Font::named(L"Tahoma", 16, true, true)), black_(CreateSolidBrush(RGB(0, 0, 0))),
-      white_(CreateSolidBrush(RGB(255, 255, 255))), validBackground_(CreateSolidBrush(RGB(221, 255, 255))),
+      session_(*this, voice, screenReader, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
+      wordFont_(Font::named(L"Courier New", 56, true)), entryFont_(Font::named(L"Courier New", 37, true)),
+      buttonFont_(Font::named(L"Courier New", 24, true)), countFont_(Font::named(L"Courier New", 56, true)),
+      listFont_(Font::named(L"Courier New", 21, true)), linkFont_(Font::named(L"Tahoma", 16, true, true)),
+      black_(CreateSolidBrush(RGB(0, 0, 0))), white_(CreateSolidBrush(RGB(255, 255, 255))),
+      validBackground_(CreateSolidBrush(RGB(221, 255, 255))),
       invalidBackground_(CreateSolidBrush(RGB(250, 211, 213)))
 {
-    speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -244,14 +290,15 @@ void Tzorvania::name(const wchar_t* text, int id, int left, int top)
     make(L"STATIC", text, SS_LEFT, 0, id, left, top, 0, 0);
 }
 
-void Tzorvania::command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run)
+void Tzorvania::command(HMENU menu, const session::Command& command)
 {
     const int id = FIRST_COMMAND + static_cast<int>(commands_.size());
+    std::vector<ACCEL> keys = keysOf(command);
     for (ACCEL& k : keys)
         k.cmd = static_cast<WORD>(id);
-    const std::wstring shown = caption + L"\t" + keyText(keys.front());
+    const std::wstring shown = toWide(command.caption) + L"\t" + keyText(keys.front());
     AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), shown.c_str());
-    commands_.push_back({std::move(caption), std::move(keys), std::move(run)});
+    commands_.push_back({&command, std::move(keys)});
 }
 
 void Tzorvania::buildCommands()
@@ -261,42 +308,11 @@ void Tzorvania::buildCommands()
     HMENU word = CreatePopupMenu();      // Word1
     AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(controls), L"Controls");
     AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(word), L"Word");
-    using game::Game;
-    const auto rule = [this](void (Game::*handler)()) { return [this, handler] { (game_.*handler)(); }; };
-
-    command(controls, L"Add", {ctrl('A')}, rule(&Game::Button3Click));
-    command(controls, L"Toggle Speech", {ctrl('S')}, [this] { toggleSpeech(); });
-    command(controls, L"Review Invalids", {ctrl('R')}, rule(&Game::ReviewInvalids1Click));
-    command(controls, L"Add Invalid", {ctrl('I')}, rule(&Game::AddInvalid1Click));
-    command(controls, L"Start Game", {ctrl(VK_F1)}, [this] { startGame(); });
-    // No close step of the window runs: the loop ends once this handler has returned.
-    command(controls, L"Quit Game", {ctrl('Q')}, [] { PostQuitMessage(0); });
-
-    command(word, L"Spell Word", {ctrl('X')}, rule(&Game::SpellWord1Click));
-    command(word, L"Speak Word", {ctrl('W')}, rule(&Game::SpeakWord1Click));
-    for (int n = 1; n <= game::POOL_SIZE; ++n)
-        command(word, L"Speak Letter " + std::to_wstring(n), {key(0, static_cast<WORD>(VK_F1 + n - 1))},
-                [this, n] { game_.SpeakLetterClick(n); });
-
-    // The keys added since the game's own, as in the Linux window. Plus needs Shift on some
-    // keyboards and not on others, and the number pad has its own plus, minus and 0.
-    using voiceprefs::PlayerVoice;
-    command(controls, L"Speak Faster", {ctrl(VK_OEM_PLUS), key(FCONTROL | FSHIFT, VK_OEM_PLUS), ctrl(VK_ADD)},
-            [this] { changeRate(&PlayerVoice::faster); });
-    command(controls, L"Speak Slower", {ctrl(VK_OEM_MINUS), ctrl(VK_SUBTRACT)},
-            [this] { changeRate(&PlayerVoice::slower); });
-    command(controls, L"Follow Screen Reader", {ctrl('0'), ctrl(VK_NUMPAD0)},
-            [this] { changeRate(&PlayerVoice::followScreenReader); });
-    command(controls, L"Time Left", {ctrl('T')}, rule(&Game::TimeLeft1Click));
-    // The keyboard's way to the valid list, which no Tab reaches.
-    command(controls, L"Valid Words", {ctrl('L')}, [this] { SetFocus(ListBox1); });
-    command(controls, L"Game Status", {ctrl('G')}, rule(&Game::GameStatus1Click));
-    command(controls, L"Repeat Last", {key(0, VK_F12)}, rule(&Game::RepeatLast1Click));
-    command(controls, L"Previous Text", {ctrl('P')}, rule(&Game::PreviousText1Click));
-    command(controls, L"Next Text", {ctrl('N')}, rule(&Game::NextText1Click));
+    for (const session::Command& c : session::commandTable())
+        command(c.menu == session::Menu::Controls ? controls : word, c);
 
     std::vector<ACCEL> table;
-    for (const Command& c : commands_)
+    for (const MenuCommand& c : commands_)
         table.insert(table.end(), c.keys.begin(), c.keys.end());
     accelerators_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
     if (!accelerators_)
@@ -345,7 +361,7 @@ bool Tzorvania::routeKey(const MSG& message)
         // The entry field is the only tab stop. The key went down in the list all the same.
         if (message.hwnd == ListBox2)
             guarded([this] {
-                game_.ListBox2KeyDown();
+                session_.game().ListBox2KeyDown();
                 return LRESULT{0};
             });
         focusEntry();
@@ -376,13 +392,13 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_TIMER:
         if (wParam == CLOCK_TIMER && clockRunning_)
-            game_.Timer1Timer();
+            session_.game().Timer1Timer();
         return 0;
     case WM_ACTIVATE:
         activated(wParam);
         return 0;
     case FIRST_ACTIVATION:
-        game_.FormActivate();
+        session_.game().FormActivate();
         return 0;
     case WM_LBUTTONDOWN:
         // Only the bare background is a command; a click on a control stays there.
@@ -397,7 +413,7 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
         GetClientRect(zorvania, &client);
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (click && PtInRect(&client, at))
-            game_.Button3Click();
+            session_.game().Button3Click();
         return 0;
     }
     case WM_CAPTURECHANGED:
@@ -429,13 +445,13 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void Tzorvania::commandMessage(int id, int code)
 {
     if (id >= FIRST_COMMAND && id < FIRST_COMMAND + static_cast<int>(commands_.size())) {
-        commands_[static_cast<std::size_t>(id - FIRST_COMMAND)].run();
+        runCommand(*commands_[static_cast<std::size_t>(id - FIRST_COMMAND)].command);
         return;
     }
     if (code == BN_CLICKED && id == ID_BUTTON3)
-        game_.Button3Click();
+        session_.game().Button3Click();
     else if (code == BN_CLICKED && id == ID_BUTTON1)
-        startGame();
+        session_.startGame();
     else if (code == BN_CLICKED && id == ID_BUTTON2)
         // The window closes as by its close box, which ends the program.
         SendMessageW(zorvania, WM_CLOSE, 0, 0);
@@ -505,7 +521,7 @@ LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lP
     case WM_SYSKEYDOWN:
         // Key-down runs before the list acts on the key.
         if (invalid)
-            game_.ListBox2KeyDown();
+            session_.game().ListBox2KeyDown();
         if (message == WM_KEYDOWN && isListMove(wParam) && SendMessageW(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
             SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
             // No current entry: the move lands on the first, rather than the one after it.
@@ -518,15 +534,15 @@ LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lP
         // Key-up runs after it, for every release, shortcut keys included.
         const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (invalid)
-            game_.ListBox2KeyUp();
+            session_.game().ListBox2KeyUp();
         else
-            game_.ListBox1KeyUp();
+            session_.game().ListBox1KeyUp();
         return result;
     }
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (invalid && !restoringFocus_)
-            game_.ListBox2Enter();
+            session_.game().ListBox2Enter();
         return result;
     }
     default:
@@ -551,21 +567,20 @@ void Tzorvania::placeFollowers()
     SendMessageW(StatusBar1, WM_SIZE, 0, 0);
 }
 
-void Tzorvania::startGame()
+void Tzorvania::runCommand(const session::Command& command)
 {
-    playerVoice_.reload();
-    game_.Button1Click();
-}
-
-void Tzorvania::toggleSpeech()
-{
-    game_.ToggleSpeech1Click();
-    voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
-}
-
-void Tzorvania::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())
-{
-    game_.confirmRate((playerVoice_.*change)());
+    switch (command.action) {
+    case session::Action::QuitGame:
+        // No close step of the window runs: the loop ends once this handler has returned.
+        PostQuitMessage(0);
+        return;
+    case session::Action::ValidWords:
+        // The keyboard's way to the valid list, which no Tab reaches.
+        SetFocus(ListBox1);
+        return;
+    default:
+        session_.run(command);
+    }
 }
 
 HWND Tzorvania::list(game::WordList which) const

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +9,9 @@
 #include <windows.h>
 
 #include "board.h"
+#include "commandtable.h"
 #include "font.h"
-#include "game.h"
-#include "playervoice.h"
-#include "speaker.h"
+#include "gamesession.h"
 #include "uianotifier.h"
 #include "urllink.h"
 #include "voice.h"
@@ -95,11 +93,10 @@ public:
     HMENU MainMenu1 = nullptr;
 
 private:
-    // A menu item: its caption, the keys that run it (the first shown in the menu) and its handler.
-    struct Command {
-        std::wstring caption;
+    // A command in the menu, with the keys that run it (the first shown in the menu).
+    struct MenuCommand {
+        const session::Command* command;
         std::vector<ACCEL> keys;
-        std::function<void()> run;
     };
 
     struct BrushDeleter {
@@ -128,7 +125,8 @@ private:
     // A screen reader names an edit field by the static text just before it: a label of no size.
     void name(const wchar_t* text, int id, int left, int top);
     void buildCommands();
-    void command(HMENU menu, std::wstring caption, std::vector<ACCEL> keys, std::function<void()> run);
+    void command(HMENU menu, const session::Command& command);
+    void runCommand(const session::Command& command);
     void placeFollowers();
     // Keys that the window takes before the focused control: the command table's, then Tab.
     bool routeKey(const MSG& message);
@@ -136,17 +134,8 @@ private:
     void focusEntry();
     HWND list(game::WordList which) const;
     HWND count(game::WordList which) const;
-    // Start, with the player's voice settings read again first.
-    void startGame();
-    // Toggle Speech, the switch kept for the next start.
-    void toggleSpeech();
-    // A rate key's change, confirmed at the new rate.
-    void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
-
     UiaNotifier* screenReader_;
-    voiceprefs::PlayerVoice playerVoice_;
-    speech::Speaker speaker_;
-    game::Game game_;
+    session::GameSession session_;
 
     Font wordFont_;
     Font entryFont_;
@@ -159,7 +148,7 @@ private:
     Brush validBackground_;
     Brush invalidBackground_;
 
-    std::vector<Command> commands_;
+    std::vector<MenuCommand> commands_;
     HACCEL accelerators_ = nullptr;
     bool activated_ = false;
     bool clockRunning_ = false;

@@ -87,6 +87,53 @@ voiceprefs::PlayerVoice::Places voiceSettingsPlaces()
             voiceprefs::OWN_SETTINGS_FILE};
 }
 
+// The keys that run command, the first of them shown in the menu.
+QList<QKeySequence> keysOf(const session::Command& command)
+{
+    using session::Action;
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    switch (command.action) {
+    case Action::Add:
+        return {ctrl(Qt::Key_A)};
+    case Action::ToggleSpeech:
+        return {ctrl(Qt::Key_S)};
+    case Action::ReviewInvalids:
+        return {ctrl(Qt::Key_R)};
+    case Action::AddInvalid:
+        return {ctrl(Qt::Key_I)};
+    case Action::StartGame:
+        return {ctrl(Qt::Key_F1)};
+    case Action::QuitGame:
+        return {ctrl(Qt::Key_Q)};
+    case Action::SpellWord:
+        return {ctrl(Qt::Key_X)};
+    case Action::SpeakWord:
+        return {ctrl(Qt::Key_W)};
+    case Action::SpeakLetter:
+        return {QKeySequence(Qt::Key(Qt::Key_F1 + command.letter - 1))};
+    case Action::SpeakFaster:
+        // Ctrl+= is Ctrl+Plus without Shift.
+        return {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)};
+    case Action::SpeakSlower:
+        return {ctrl(Qt::Key_Minus)};
+    case Action::FollowScreenReader:
+        return {ctrl(Qt::Key_0)};
+    case Action::TimeLeft:
+        return {ctrl(Qt::Key_T)};
+    case Action::ValidWords:
+        return {ctrl(Qt::Key_L)};
+    case Action::GameStatus:
+        return {ctrl(Qt::Key_G)};
+    case Action::RepeatLast:
+        return {QKeySequence(Qt::Key_F12)};
+    case Action::PreviousText:
+        return {ctrl(Qt::Key_P)};
+    case Action::NextText:
+        return {ctrl(Qt::Key_N)};
+    }
+    return {};
+}
+
 // A symbol that needs Shift on some keyboards (plus on a US one) is the same key with or without it.
 bool isShiftedSymbol(int key)
 {
@@ -97,12 +144,9 @@ bool isShiftedSymbol(int key)
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
-    : QMainWindow(parent), voice_(std::move(voice)), playerVoice_(*voice_, voiceSettingsPlaces()),
-      screenReader_(screenReaderChannel(this)), speaker_(*voice_, screenReader_.get()), game_(*this, speaker_)
+    : QMainWindow(parent), voice_(std::move(voice)), screenReader_(screenReaderChannel(this)),
+      session_(*this, *voice_, screenReader_.get(), voiceSettingsPlaces())
 {
-    // A player who switched the voice off, on braille say, starts silent: the first word goes to
-    // the screen reader.
-    speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
     substituteFonts();
     setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
     setWindowIcon(appicon::icon());
@@ -132,7 +176,7 @@ auto Tzorvania::guarded(Handler handler)
     return [this, handler] {
         try {
             if constexpr (std::is_member_function_pointer_v<Handler>)
-                (game_.*handler)();
+                (session_.game().*handler)();
             else
                 handler();
         } catch (const std::exception& error) {
@@ -213,7 +257,7 @@ void Tzorvania::buildControls()
         connect(b, &QPushButton::clicked, this, clicked);
     };
     button(Button3, "Button3", "ctrl A: Add", 180, guarded(&game::Game::Button3Click));
-    button(Button1, "Button1", "ctrl F1: Start", 237, guarded([this] { startGame(); }));
+    button(Button1, "Button1", "ctrl F1: Start", 237, guarded([this] { session_.startGame(); }));
     button(Button2, "Button2", "ctrl Q: Quit", 296, guarded([this] { close(); }));
 
     // The status bar lays itself out as it is made, so it is made before the client's font is set.
@@ -282,16 +326,14 @@ void Tzorvania::buildControls()
     voiceWatch->start();
 }
 
-template <typename Handler>
-void Tzorvania::command(QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& keys,
-                        Handler handler)
+void Tzorvania::command(QMenu* menu, const session::Command& command)
 {
-    auto* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
+    auto* action = menu->addAction(QString::fromStdString(command.caption));
+    action->setObjectName(QString::fromStdString(command.name));
+    action->setShortcuts(keysOf(command));
     // The window's key filter dispatches the keys; the menu only shows them.
     action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, guarded(std::move(handler)));
+    connect(action, &QAction::triggered, this, guarded([this, &command] { runCommand(command); }));
     commands_.push_back(action);
 }
 
@@ -300,67 +342,30 @@ void Tzorvania::buildCommands()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    using game::Game;
 
-    // Add1 and Word1 are the menus' designer names; each command keeps its own (Add2 is Add).
+    // Add1 and Word1 are the menus' designer names.
     controlsMenu_ = MainMenu1->addMenu(QStringLiteral("Controls"));
     controlsMenu_->setObjectName(QStringLiteral("Add1"));
-    command(controlsMenu_, "Add2", "Add", {Qt::CTRL | Qt::Key_A}, &Game::Button3Click);
-    command(controlsMenu_, "ToggleSpeech1", "Toggle Speech", {Qt::CTRL | Qt::Key_S}, [this] { toggleSpeech(); });
-    command(controlsMenu_, "ReviewInvalids1", "Review Invalids", {Qt::CTRL | Qt::Key_R},
-            &Game::ReviewInvalids1Click);
-    command(controlsMenu_, "AddInvalid1", "Add Invalid", {Qt::CTRL | Qt::Key_I}, &Game::AddInvalid1Click);
-    command(controlsMenu_, "StartGame1", "Start Game", {Qt::CTRL | Qt::Key_F1}, [this] { startGame(); });
-    command(controlsMenu_, "QuitGame1", "Quit Game", {Qt::CTRL | Qt::Key_Q},
-            // exit() rather than quit(): quit() would close the window first.
-            [] { QCoreApplication::exit(0); });
-
     wordMenu_ = MainMenu1->addMenu(QStringLiteral("Word"));
     wordMenu_->setObjectName(QStringLiteral("Word1"));
-    command(wordMenu_, "SpellWord1", "Spell Word", {Qt::CTRL | Qt::Key_X}, &Game::SpellWord1Click);
-    command(wordMenu_, "SpeakWord1", "Speak Word", {Qt::CTRL | Qt::Key_W}, &Game::SpeakWord1Click);
-    for (int n = 1; n <= game::POOL_SIZE; ++n) {
-        // SpeakLetter11 .. SpeakLetter101
-        const std::string name = "SpeakLetter" + std::to_string(n) + "1";
-        const std::string caption = "Speak Letter " + std::to_string(n);
-        command(wordMenu_, name.c_str(), caption.c_str(), {Qt::Key(Qt::Key_F1 + n - 1)},
-                [this, n] { game_.SpeakLetterClick(n); });
+    for (const session::Command& c : session::commandTable())
+        command(c.menu == session::Menu::Controls ? controlsMenu_ : wordMenu_, c);
+}
+
+void Tzorvania::runCommand(const session::Command& command)
+{
+    switch (command.action) {
+    case session::Action::QuitGame:
+        // exit() rather than quit(): quit() would close the window first.
+        QCoreApplication::exit(0);
+        return;
+    case session::Action::ValidWords:
+        // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
+        ListBox1->setFocus(Qt::OtherFocusReason);
+        return;
+    default:
+        session_.run(command);
     }
-
-    // The rate keys, after the commands the game always had. Ctrl+= is Ctrl+Plus without Shift.
-    using voiceprefs::PlayerVoice;
-    command(controlsMenu_, "SpeakFaster1", "Speak Faster", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-            [this] { changeRate(&PlayerVoice::faster); });
-    command(controlsMenu_, "SpeakSlower1", "Speak Slower", {Qt::CTRL | Qt::Key_Minus},
-            [this] { changeRate(&PlayerVoice::slower); });
-    command(controlsMenu_, "FollowScreenReader1", "Follow Screen Reader", {Qt::CTRL | Qt::Key_0},
-            [this] { changeRate(&PlayerVoice::followScreenReader); });
-    command(controlsMenu_, "TimeLeft1", "Time Left", {Qt::CTRL | Qt::Key_T}, &Game::TimeLeft1Click);
-    // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
-    command(controlsMenu_, "ValidWords1", "Valid Words", {Qt::CTRL | Qt::Key_L},
-            [this] { ListBox1->setFocus(Qt::OtherFocusReason); });
-    // A text missed (cut off by a key's echo, or gone from the braille display) one key away.
-    command(controlsMenu_, "GameStatus1", "Game Status", {Qt::CTRL | Qt::Key_G}, &Game::GameStatus1Click);
-    command(controlsMenu_, "RepeatLast1", "Repeat Last", {Qt::Key_F12}, &Game::RepeatLast1Click);
-    command(controlsMenu_, "PreviousText1", "Previous Text", {Qt::CTRL | Qt::Key_P}, &Game::PreviousText1Click);
-    command(controlsMenu_, "NextText1", "Next Text", {Qt::CTRL | Qt::Key_N}, &Game::NextText1Click);
-}
-
-void Tzorvania::startGame()
-{
-    playerVoice_.reload();
-    game_.Button1Click();
-}
-
-void Tzorvania::toggleSpeech()
-{
-    game_.ToggleSpeech1Click();
-    voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
-}
-
-void Tzorvania::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())
-{
-    game_.confirmRate((playerVoice_.*change)());
 }
 
 void Tzorvania::placeFollowers()

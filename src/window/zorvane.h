@@ -9,9 +9,8 @@
 
 #include "announcer.h"
 #include "board.h"
-#include "game.h"
-#include "playervoice.h"
-#include "speaker.h"
+#include "commandtable.h"
+#include "gamesession.h"
 #include "voice.h"
 
 class QAction;
@@ -97,28 +96,18 @@ private:
     void buildCommands();
     void placeFollowers();
     // A menu item with its keys, the first of them shown in the menu.
-    template <typename Handler>
-    void command(QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& keys,
-                 Handler handler);
+    void command(QMenu* menu, const session::Command& command);
+    void runCommand(const session::Command& command);
     QAction* commandFor(const QKeyEvent& key) const;
     QListWidget* list(game::WordList which) const;
     QLabel* count(game::WordList which) const;
-    // Start, with the player's voice settings read again first.
-    void startGame();
-    // Toggle Speech, the switch kept for the next start.
-    void toggleSpeech();
-    // A rate key's change, confirmed at the new rate.
-    void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
-
     QMenu* controlsMenu_ = nullptr;  // "Controls" (Add1)
     QMenu* wordMenu_ = nullptr;      // "Word" (Word1)
 
     std::unique_ptr<speech::Voice> voice_;
-    voiceprefs::PlayerVoice playerVoice_;
     // Where the game's texts go while its own voice is off; null where the toolkit has no way.
     std::unique_ptr<speech::Announcer> screenReader_;
-    speech::Speaker speaker_;
-    game::Game game_;
+    session::GameSession session_;
     std::vector<QAction*> commands_;
     bool activated_ = false;
     bool sized_ = false;

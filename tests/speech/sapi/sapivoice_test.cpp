@@ -95,6 +95,15 @@ TEST_P(RealSpVoiceRate, ReachesTheVoiceInTenths)
     // Once reached, a new rate goes to the voice at once.
     voice.setProsody({}, -rateCase.reported);
     EXPECT_EQ(voice.rate(), -rateCase.reported);
+    // With no rate wanted any more (Ctrl+0 on Windows), the voice is back at the rate a voice
+    // comes with.
+    SapiVoice untouched;
+    try {
+        untouched.purge();
+    } catch (const VoiceError&) {
+    }
+    voice.setProsody({}, std::nullopt);
+    EXPECT_EQ(voice.rate(), untouched.rate());
 }
 
 INSTANTIATE_TEST_SUITE_P(
