@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace speech {
 
@@ -14,5 +15,11 @@ public:
     // Hands a UTF-8 text to the screen reader, which speaks it (or shows it in braille) in turn.
     virtual void announce(const std::string& utf8Text) = 0;
 };
+
+// The UTF-8 texts of one command as one announcement: a screen reader presents each announcement
+// in place of the one before, so a burst sent apart flashes past on a braille display. A text
+// without an end of its own ("9", "Two Minutes Remaining") gets one, so that the next does not
+// read on from it.
+std::string joinedAnnouncement(const std::vector<std::string>& utf8Texts);
 
 }  // namespace speech

@@ -5,6 +5,7 @@
 #include "errorbox.h"
 #include "playerfolder.h"
 #include "sapivoice.h"
+#include "uianotifier.h"
 #include "zorvane.h"
 
 namespace {
@@ -34,7 +35,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
         win32::playerfolder::enter();
         // The voice outlives the window, which lets go of it as it is destroyed.
         speech::SapiVoice voice;
-        win32::Tzorvania zorvania(voice);
+        win32::UiaNotifier screenReader;
+        win32::Tzorvania zorvania(voice, &screenReader);
         zorvania.show(showCommand);
         return zorvania.run();
     } catch (const std::exception& error) {

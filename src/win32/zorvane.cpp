@@ -156,8 +156,9 @@ void registerClass(HINSTANCE instance)
 
 }  // namespace
 
-Tzorvania::Tzorvania(speech::Voice& voice, speech::Announcer* screenReader)
-    : session_(*this, voice, screenReader, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
+Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
+    : screenReader_(screenReader),
+      session_(*this, voice, screenReader, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
       wordFont_(Font::named(L"Courier New", 56, true)), entryFont_(Font::named(L"Courier New", 37, true)),
       buttonFont_(Font::named(L"Courier New", 24, true)), countFont_(Font::named(L"Courier New", 56, true)),
       listFont_(Font::named(L"Courier New", 21, true)), linkFont_(Font::named(L"Tahoma", 16, true, true)),
@@ -183,10 +184,14 @@ Tzorvania::Tzorvania(speech::Voice& voice, speech::Announcer* screenReader)
     SetWindowLongPtrW(zorvania, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(zorvania, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
     buildControls();
+    if (screenReader_)
+        screenReader_->attach(zorvania);
 }
 
 Tzorvania::~Tzorvania()
 {
+    if (screenReader_)
+        screenReader_->detach();
     if (zorvania && IsWindow(zorvania)) {
         KillTimer(zorvania, CLOCK_TIMER);
         // Its messages no longer reach this object, which is going.
@@ -231,6 +236,7 @@ void Tzorvania::buildControls()
     setFont(Label1, countFont_);
     setFont(Label2, countFont_);
 
+    name(L"Word", ID_EDIT1_NAME, 3, 7);
     Edit1 =
         make(L"EDIT", L"", ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1, 3, 7, 353, 71);
     setFont(Edit1, wordFont_);
@@ -242,6 +248,7 @@ void Tzorvania::buildControls()
     SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, game::CLOCK_LAST);
     SendMessageW(timerbar, PBM_SETPOS, game::CLOCK_FIRST, 0);
 
+    name(L"Your word", ID_INPUT_WORD_NAME, 62, 122);
     input_word = make(L"EDIT", L"", ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, ID_INPUT_WORD,
                       62, 122, 233, 49);
     setFont(input_word, entryFont_);
@@ -262,8 +269,11 @@ void Tzorvania::buildControls()
     URLLink2->setLink(HOME_PAGE);
 
     const DWORD listStyle = WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
-    ListBox1 = make(L"LISTBOX", L"", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
-    ListBox2 = make(L"LISTBOX", L"", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP, LIST_WIDTH, 345);
+    // A list box shows no text of its own: its text is the name a screen reader gives the list.
+    ListBox1 =
+        make(L"LISTBOX", L"Valid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
+    ListBox2 = make(L"LISTBOX", L"Invalid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP,
+                    LIST_WIDTH, 345);
     for (HWND l : {ListBox1, ListBox2}) {
         setFont(l, listFont_);
         SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -273,6 +283,11 @@ void Tzorvania::buildControls()
     // One section across the full width, with the size grip; it keeps to the bottom edge itself.
     StatusBar1 = make(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, ID_STATUSBAR1, 0, 0, 0, 0);
     placeFollowers();
+}
+
+void Tzorvania::name(const wchar_t* text, int id, int left, int top)
+{
+    make(L"STATIC", text, SS_LEFT, 0, id, left, top, 0, 0);
 }
 
 void Tzorvania::command(HMENU menu, const session::Command& command)
@@ -412,6 +427,11 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORLISTBOX:
         if (const auto brush = controlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return *brush;
+        break;
+    case WM_GETOBJECT:
+        if (screenReader_)
+            if (const auto provided = screenReader_->answer(wParam, lParam))
+                return *provided;
         break;
     case WM_DESTROY:
         PostQuitMessage(0);

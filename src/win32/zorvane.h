@@ -8,11 +8,11 @@
 #include <vector>
 #include <windows.h>
 
-#include "announcer.h"
 #include "board.h"
 #include "commandtable.h"
 #include "font.h"
 #include "gamesession.h"
+#include "uianotifier.h"
 #include "urllink.h"
 #include "voice.h"
 
@@ -34,6 +34,8 @@ enum ControlId : int {
     ID_LISTBOX1,
     ID_LISTBOX2,
     ID_STATUSBAR1,
+    ID_EDIT1_NAME,
+    ID_INPUT_WORD_NAME,
     FIRST_COMMAND = 1000,
 };
 
@@ -43,8 +45,8 @@ enum ControlId : int {
 class Tzorvania : public game::Board {
 public:
     // The window on voice; with the game's own voice off, its texts go to screenReader where one is
-    // given.
-    explicit Tzorvania(speech::Voice& voice, speech::Announcer* screenReader = nullptr);
+    // given, which must outlive the window.
+    explicit Tzorvania(speech::Voice& voice, UiaNotifier* screenReader = nullptr);
     ~Tzorvania() override;
     Tzorvania(const Tzorvania&) = delete;
     Tzorvania& operator=(const Tzorvania&) = delete;
@@ -120,6 +122,8 @@ private:
     HWND make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left, int top,
               int width, int height);
     void buildControls();
+    // A screen reader names an edit field by the static text just before it: a label of no size.
+    void name(const wchar_t* text, int id, int left, int top);
     void buildCommands();
     void command(HMENU menu, const session::Command& command);
     void runCommand(const session::Command& command);
@@ -130,6 +134,7 @@ private:
     void focusEntry();
     HWND list(game::WordList which) const;
     HWND count(game::WordList which) const;
+    UiaNotifier* screenReader_;
     session::GameSession session_;
 
     Font wordFont_;

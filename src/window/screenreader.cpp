@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace window {
 
@@ -61,8 +63,7 @@ private:
 namespace {
 
 // The texts of one pass of the event loop (one command, one tick), made into one announcement on
-// the next pass: a screen reader presents each announcement in place of the one before, so a
-// burst sent apart flashes past on a braille display and cuts itself off in speech.
+// the next pass.
 class JoinedTexts : public speech::Announcer {
 public:
     JoinedTexts(QObject* source, SendAnnouncement send) : source_(source), send_(std::move(send)) {}
@@ -74,27 +75,17 @@ public:
     // Add), so an announcement made before that would vanish at once.
     void announce(const std::string& utf8Text) override
     {
-        if (pending_.isEmpty()) {
+        if (pending_.empty()) {
             const auto onNextPass = [this] { flush(); };
             QMetaObject::invokeMethod(source_, onNextPass, Qt::QueuedConnection);
         }
-        pending_.append(QString::fromStdString(utf8Text));
+        pending_.push_back(utf8Text);
     }
 
 private:
     void flush()
     {
-        QString joined;
-        for (const QString& text : std::as_const(pending_)) {
-            if (!joined.isEmpty()) {
-                // A text without an end of its own ("9", "Two Minutes Remaining") gets one, so that
-                // the next does not read on from it.
-                if (joined.back().isLetterOrNumber())
-                    joined += QLatin1Char('.');
-                joined += QLatin1Char(' ');
-            }
-            joined += text;
-        }
+        const QString joined = QString::fromStdString(speech::joinedAnnouncement(pending_));
         pending_.clear();
         send_(joined);
     }
@@ -102,7 +93,7 @@ private:
     QObject* source_;
     SendAnnouncement send_;
     ScreenReaderSwitch screenReader_;
-    QStringList pending_;
+    std::vector<std::string> pending_;
 };
 
 }  // namespace

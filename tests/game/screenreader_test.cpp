@@ -223,5 +223,28 @@ TEST_F(SpeechOff, ATextMissedIsAnnouncedAgain)
     EXPECT_EQ(voice.heard, Heard{});
 }
 
+// One command's texts as one announcement: each ends before the next begins, and an end of its
+// own is kept.
+TEST(JoinedAnnouncement, EachTextEndsBeforeTheNext)
+{
+    struct Case {
+        std::vector<std::string> texts;
+        std::string joined;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{"Added: TONIC."}, "Added: TONIC."},
+        {{"The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y"},
+         "The word is: DICTIONARY. DICTIONARY: is spelled: D, I, C, T, I, O, N, A, R, Y"},
+        {{"9", "8"}, "9. 8"},
+        {{"One Minute Remaining", "Invalid: ORDY."}, "One Minute Remaining. Invalid: ORDY."},
+        {{"Invalid: ORDY!", "x"}, "Invalid: ORDY! x"},
+        // An accented letter ends a word as any letter does (UTF-8 of Windows-1252 bytes).
+        {{"A, B, \xc3\x89", "F2"}, "A, B, \xc3\x89. F2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(speech::joinedAnnouncement(c.texts), c.joined) << ::testing::PrintToString(c.texts);
+}
+
 }  // namespace
 }  // namespace testsupport
