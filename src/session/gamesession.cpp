@@ -7,6 +7,8 @@
 
 namespace session {
 
+const char* const SPEECH_KEPT_OFF = "Speech is off. Ctrl+S turns it on.";
+
 GameSession::GameSession(game::Board& board, speech::Voice& voice, speech::Announcer* screenReader,
                          voiceprefs::PlayerVoice::Places voiceSettings)
     : playerVoice_(voice, std::move(voiceSettings)), speaker_(voice, screenReader), game_(board, speaker_)
@@ -55,6 +57,13 @@ void GameSession::run(const Command& command)
         break;
     }
     throw std::logic_error("the window runs " + command.caption + " itself");
+}
+
+void GameSession::activate()
+{
+    game_.FormActivate();
+    if (!speaker_.speechon)
+        speaker_.speakNotice(SPEECH_KEPT_OFF);
 }
 
 void GameSession::startGame()

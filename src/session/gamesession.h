@@ -11,6 +11,9 @@
 
 namespace session {
 
+// Said once at the first activation when the speech switch was kept off.
+extern const char* const SPEECH_KEPT_OFF;
+
 // The game as both windows run it: the rules on a board, the speaker over the voice, the player's
 // voice settings, and the commands that are no window's own. The speech switch starts as the
 // player left it, so a player on braille starts silent and the first word goes to the screen reader.
@@ -24,6 +27,9 @@ public:
     // Whether the window runs command itself.
     static bool windowsOwn(Action action) { return action == Action::QuitGame || action == Action::ValidWords; }
 
+    // The window's first activation: the game begins, and a player whose voice the switch kept off
+    // hears once that it is off and how to switch it on.
+    void activate();
     // Start, with the player's voice settings read again first.
     void startGame();
 

@@ -62,6 +62,14 @@ void Speaker::say(const Said& said, bool always)
     history_.add(said);
 }
 
+void Speaker::speakNotice(const std::string& text)
+{
+    if (screenReaderRuns())
+        announce(text);
+    else
+        queueDirect(text);
+}
+
 void Speaker::recall(Recall which)
 {
     if (!speechon && !toScreenReader())

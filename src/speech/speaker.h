@@ -48,6 +48,9 @@ public:
     // The speech switch's own texts: through the voice while speech is on, and to the screen reader
     // whenever one listens, so that a player on braille learns where the texts now go.
     void speakSwitch(const std::string& text);
+    // A word about the game itself, not one of its texts: to the screen reader when one listens,
+    // else in the game's voice whatever the switch; not kept in the history.
+    void speakNotice(const std::string& text);
     // A text of the history again, as it was first heard, after silencing the voice; it is not
     // kept again. Nothing while the history is empty or nothing would be heard.
     void recall(Recall which);

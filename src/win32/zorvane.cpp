@@ -398,7 +398,7 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
         activated(wParam);
         return 0;
     case FIRST_ACTIVATION:
-        session_.game().FormActivate();
+        session_.activate();
         return 0;
     case WM_LBUTTONDOWN:
         // Only the bare background is a command; a click on a control stays there.

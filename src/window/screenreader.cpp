@@ -2,63 +2,16 @@
 #include "screenreader.h"
 
 #include <QAccessible>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QVariantMap>
 #include <string>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "screenreaderwatch.h"
+
 namespace window {
-
-namespace {
-
-const QString A11Y_SERVICE = QStringLiteral("org.a11y.Bus");
-const QString A11Y_PATH = QStringLiteral("/org/a11y/bus");
-const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString STATUS = QStringLiteral("org.a11y.Status");
-const QString SCREEN_READER_ENABLED = QStringLiteral("ScreenReaderEnabled");
-// Asked once, at start: a bus that does not answer by then has no screen reader to speak of.
-constexpr int FIRST_ANSWER_MS = 500;
-
-}  // namespace
-
-// The desktop's screen reader switch, as AT-SPI keeps it: accessibility alone (on as long as any
-// client asked for it, and after Orca has quit) is no screen reader listening.
-class ScreenReaderSwitch : public QObject {
-    Q_OBJECT
-public:
-    ScreenReaderSwitch()
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            return;
-        QDBusMessage get =
-            QDBusMessage::createMethodCall(A11Y_SERVICE, A11Y_PATH, PROPERTIES, QStringLiteral("Get"));
-        get << STATUS << SCREEN_READER_ENABLED;
-        const QDBusMessage reply = bus.call(get, QDBus::Block, FIRST_ANSWER_MS);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            enabled_ = qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
-        bus.connect(A11Y_SERVICE, A11Y_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"), this,
-                    SLOT(changed(QString, QVariantMap, QStringList)));
-    }
-
-    bool enabled() const { return enabled_; }
-
-private slots:
-    void changed(const QString& interface, const QVariantMap& properties, const QStringList&)
-    {
-        if (interface == STATUS && properties.contains(SCREEN_READER_ENABLED))
-            enabled_ = properties.value(SCREEN_READER_ENABLED).toBool();
-    }
-
-private:
-    bool enabled_ = false;
-};
 
 namespace {
 
@@ -66,9 +19,12 @@ namespace {
 // the next pass.
 class JoinedTexts : public speech::Announcer {
 public:
-    JoinedTexts(QObject* source, SendAnnouncement send) : source_(source), send_(std::move(send)) {}
+    JoinedTexts(QObject* source, SendAnnouncement send)
+        : source_(source), send_(std::move(send)), screenReader_(std::make_unique<ScreenReaderWatch>())
+    {
+    }
 
-    bool listening() const override { return screenReader_.enabled() && QAccessible::isActive(); }
+    bool listening() const override { return screenReader_->running() && QAccessible::isActive(); }
 
     // Made on the next pass, once the command that said it has changed the window: a screen
     // reader ends a braille flash when the focused control changes (the entry field cleared after
@@ -92,7 +48,7 @@ private:
 
     QObject* source_;
     SendAnnouncement send_;
-    ScreenReaderSwitch screenReader_;
+    std::unique_ptr<ScreenReaderWatch> screenReader_;
     std::vector<std::string> pending_;
 };
 
@@ -124,5 +80,3 @@ std::unique_ptr<speech::Announcer> screenReaderChannel(QObject*)
 #endif
 
 }  // namespace window
-
-#include "screenreader.moc"

@@ -17,7 +17,7 @@ std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source);
 using SendAnnouncement = std::function<void(const QString&)>;
 
 // What the channel is made of, on every Qt: the texts of each pass of source's event loop joined
-// and handed to send as one; listening while the desktop's screen reader is on.
+// and handed to send as one; listening while a screen reader runs (`ScreenReaderWatch`).
 std::unique_ptr<speech::Announcer> joinedAnnouncements(QObject* source, SendAnnouncement send);
 
 }  // namespace window

@@ -425,7 +425,7 @@ bool Tzorvania::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         // Queued so the game starts once the activation itself is through.
-        QMetaObject::invokeMethod(this, guarded(&game::Game::FormActivate), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, guarded([this] { session_.activate(); }), Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }

@@ -447,7 +447,8 @@ private slots:
     }
 
     // The speech switch is the player's: kept in the game folder, so a game switched off starts
-    // silent, and one switched on again starts speaking.
+    // silent but for one word on how to switch it on (with no screen reader, in the game's voice),
+    // and one switched on again starts speaking.
     void speechSwitchKeptAcrossARestart()
     {
         startGame();
@@ -459,7 +460,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         TRY_COMPARE(window_->Edit1->text(), QString("DICTIONARY"));
         QCoreApplication::processEvents();
-        QCOMPARE(heard(), Heard{});
+        QCOMPARE(heard(), Heard{"Speech is off. Ctrl+S turns it on."});
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(heard(),
+                 (Heard{"Speech is off. Ctrl+S turns it on.", "D", "I", "C", "T", "I", "O", "N", "A", "R", "Y"}));
+        heard().clear();
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(heard(), Heard{"Speech On."});
         closeWindow();
