@@ -34,6 +34,8 @@ public:
     void startGame();
 
     game::Game& game() { return game_; }
+    // The screen reader's rate on speech-dispatcher's scale, as its settings were last read.
+    int screenReaderRate() const { return playerVoice_.screenReaderRate(); }
     const speech::Speaker& speaker() const { return speaker_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QEvent>
 #include <array>
 #include <map>
 #include <set>
@@ -74,8 +75,37 @@ bool screenReaderAmong(const std::vector<RegistryListener>& listeners)
     return false;
 }
 
-ScreenReaderWatch::ScreenReaderWatch() : session_(QDBusConnection::sessionBus())
+ScreenReaderWatch::ScreenReaderWatch(QObject* window)
 {
+    if (window != nullptr)
+        window->installEventFilter(this);
+    else
+        start();
+}
+
+bool ScreenReaderWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        watched->removeEventFilter(this);
+        // The window queues its first word while it handles the activation, after this filter:
+        // one pass later, the questions follow it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { start(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void ScreenReaderWatch::start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    session_ = QDBusConnection::sessionBus();
     if (!session_.isConnected())
         return;
     QDBusMessage get = QDBusMessage::createMethodCall(A11Y_SERVICE, A11Y_PATH, PROPERTIES, QStringLiteral("Get"));
@@ -87,10 +117,9 @@ ScreenReaderWatch::ScreenReaderWatch() : session_(QDBusConnection::sessionBus())
 
     auto* orca = new QDBusServiceWatcher(ORCA_SERVICE, session_, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(orca, &QDBusServiceWatcher::serviceOwnerChanged, this, &ScreenReaderWatch::ownNameChanged);
-    QDBusMessage owned = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                        QStringLiteral("/org/freedesktop/DBus"),
-                                                        QStringLiteral("org.freedesktop.DBus"),
-                                                        QStringLiteral("NameHasOwner"));
+    QDBusMessage owned = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     owned << ORCA_SERVICE;
     ownNameCall_ = session_.asyncCall(owned, ANSWER_MS);
     whenAnswered(this, *ownNameCall_, [this] { takeOwnName(); });
@@ -109,6 +138,7 @@ ScreenReaderWatch::~ScreenReaderWatch()
 
 bool ScreenReaderWatch::running()
 {
+    start();
     for (auto [call, take] : {std::pair{&switchCall_, &ScreenReaderWatch::takeSwitch},
                               std::pair{&ownNameCall_, &ScreenReaderWatch::takeOwnName},
                               std::pair{&addressCall_, &ScreenReaderWatch::takeAddress},
@@ -167,9 +197,9 @@ void ScreenReaderWatch::askRegistry()
         askAgain_ = true;
         return;
     }
-    listenersCall_ = a11y_->asyncCall(
-        QDBusMessage::createMethodCall(REGISTRY_SERVICE, REGISTRY_PATH, REGISTRY, QStringLiteral("GetRegisteredEvents")),
-        ANSWER_MS);
+    listenersCall_ = a11y_->asyncCall(QDBusMessage::createMethodCall(REGISTRY_SERVICE, REGISTRY_PATH, REGISTRY,
+                                                                     QStringLiteral("GetRegisteredEvents")),
+                                      ANSWER_MS);
     whenAnswered(this, *listenersCall_, [this] { takeListeners(); });
 }
 

@@ -23,13 +23,14 @@ bool screenReaderAmong(const std::vector<RegistryListener>& listeners);
 
 // Whether a screen reader runs, however it was started: the desktop's switch (set by GNOME's
 // setting, never by Orca), a screen reader among the registry's listeners (Orca started from a
-// terminal or by another desktop), or the name Orca owns from 49 on. Nothing waits at start:
-// the questions go out then and their answers come back through the event loop; only a question
-// asked before they came waits for them, for a bounded time.
+// terminal or by another desktop), or the name Orca owns from 49 on. Nothing stands before the
+// game's first word: the questions go out once window's first activation has been handled (at
+// once without a window), their answers come back through the event loop, and only running(),
+// asked before they came, waits for them, for a bounded time.
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
-    ScreenReaderWatch();
+    explicit ScreenReaderWatch(QObject* window = nullptr);
     ~ScreenReaderWatch() override;
     ScreenReaderWatch(const ScreenReaderWatch&) = delete;
     ScreenReaderWatch& operator=(const ScreenReaderWatch&) = delete;
@@ -41,7 +42,11 @@ private slots:
     void listenersChanged(const QString& bus, const QString& path);
     void ownNameChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void start();
     void askRegistry();
     // Each takes its answer in once, whether from the event loop or from a wait in running().
     void takeSwitch();
@@ -49,7 +54,8 @@ private:
     void takeAddress();
     void takeListeners();
 
-    QDBusConnection session_;
+    QDBusConnection session_{QString()};
+    bool started_ = false;
     std::optional<QDBusConnection> a11y_;
     std::optional<QDBusPendingCall> switchCall_, ownNameCall_, addressCall_, listenersCall_;
     bool switchOn_ = false;

@@ -144,7 +144,8 @@ bool isShiftedSymbol(int key)
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
-    : QMainWindow(parent), voice_(std::move(voice)), screenReader_(screenReaderChannel(this)),
+    : QMainWindow(parent), voice_(std::move(voice)),
+      screenReader_(screenReaderChannel(this, [this] { return session_.screenReaderRate(); })),
       session_(*this, *voice_, screenReader_.get(), voiceSettingsPlaces())
 {
     substituteFonts();

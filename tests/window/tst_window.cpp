@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -497,6 +498,29 @@ private slots:
         TRY_COMPARE(sent.size(), 3);
         QCOMPARE(sent,
                  QStringList({sent[0], "1", "0. The game is over. You found 1 valid words and 1 invalid words."}));
+    }
+
+    // A text still being presented when the player presses a key is cut off by the screen reader;
+    // once no key has come for a moment, the cut ones are handed over again as one text.
+    void textsCutByKeysAnnouncedAgainOnAPause()
+    {
+        QObject source;
+        QLineEdit field;
+        QStringList sent;
+        const auto channel = window::joinedAnnouncements(
+            &source, [&sent](const QString& text) { sent << text; }, [] { return 0; });
+        channel->announce("Added: CHIN.");
+        TRY_COMPARE(sent.size(), 1);
+        QTest::keyClick(&field, Qt::Key_H);
+        channel->announce("Invalid: HUMS.");
+        TRY_COMPARE(sent.size(), 2);
+        QTest::keyClick(&field, Qt::Key_U);
+        QTest::qWait(1200);
+        QCOMPARE(sent, QStringList({"Added: CHIN.", "Invalid: HUMS."}));
+        TRY_COMPARE(sent.size(), 3);
+        QCOMPARE(sent.back(), "Added: CHIN. Invalid: HUMS.");
+        QTest::qWait(2500);
+        QCOMPARE(sent.size(), 3);
     }
 
     void tabGoesToEntry()
