@@ -69,6 +69,7 @@ void GameSession::activate()
 void GameSession::startGame()
 {
     playerVoice_.reload();
+    speaker_.messages().clear();
     game_.Button1Click();
 }
 
