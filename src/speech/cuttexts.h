@@ -31,6 +31,8 @@ public:
     // The cut texts, oldest first, joined as one, once no key has come for PAUSE; they are then
     // presented (and may be cut) again like any handed text.
     std::optional<std::string> takeDue(Time now);
+    // Nothing cut is handed over again: the player walks the texts themself.
+    void forget() { cut_.clear(); }
 
     // How long the screen reader takes to say text at rate: generous, for a text thought to
     // have ended when it was cut is lost, while one thought cut that had ended is only heard twice.

@@ -83,6 +83,7 @@ void Speaker::recall(Recall which)
     if (said == nullptr)
         return;
     if (toScreenReader()) {
+        screenReader_->recalling();
         announce(said->read);
         return;
     }

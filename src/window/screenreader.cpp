@@ -52,6 +52,8 @@ public:
         pending_.push_back(utf8Text);
     }
 
+    void recalling() override { cut_.forget(); }
+
 protected:
     // A key event reaches the filter once for each control it passes through: one press, told
     // again, cuts nothing more.

@@ -18,7 +18,7 @@ const std::string CHIN = "Added: CHIN.";
 const std::string HUMS = "Invalid: HUMS.";
 
 struct Step {
-    enum Kind { Hand, Key, Take } kind;
+    enum Kind { Hand, Key, Take, Forget } kind;
     int at;
     std::string text;  // Hand: the text handed; Take: the text due, "" for none
 };
@@ -41,6 +41,9 @@ TEST_P(CutTextsTable, HandsOverWhatWasCut)
             break;
         case Step::Key:
             cut.keyPressed(now);
+            break;
+        case Step::Forget:
+            cut.forget();
             break;
         case Step::Take:
             EXPECT_EQ(cut.takeDue(now).value_or(""), step.text) << "at " << step.at << " ms";
@@ -90,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
               {Step::Take, 1800, CHIN}}},
         Case{"clockTextsWithoutEndsJoinedAsSentences",
              {{Step::Hand, 0, "9"}, {Step::Hand, 0, "8"}, {Step::Key, 100, ""}, {Step::Take, 1600, "9. 8"}}},
-        Case{"noKeyNoRepeat", {{Step::Hand, 0, CHIN}, {Step::Take, 5000, ""}}}),
+        Case{"noKeyNoRepeat", {{Step::Hand, 0, CHIN}, {Step::Take, 5000, ""}}},
+        Case{"forgottenOnceThePlayerRecalls",
+             {{Step::Hand, 0, CHIN},
+              {Step::Key, 100, ""},
+              {Step::Forget, 100, ""},
+              {Step::Hand, 100, HUMS},
+              {Step::Take, 5000, ""}}}),
     [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 // The estimate follows the screen reader's rate, as speech-dispatcher's espeak-ng module paces it.

@@ -11,9 +11,11 @@ class RecordingAnnouncer : public speech::Announcer {
 public:
     bool listening() const override { return screenReaderRuns; }
     void announce(const std::string& utf8Text) override { announced.push_back(utf8Text); }
+    void recalling() override { ++recalls; }
 
     bool screenReaderRuns = true;
     Heard announced;
+    int recalls = 0;
 };
 
 class SpeechOff : public ::testing::Test {
@@ -55,6 +57,8 @@ TEST_F(SpeechOff, NoticeReachesThePlayerEitherWay)
     reader.announced.clear();
     game.RepeatLast1Click();
     EXPECT_EQ(reader.announced, Heard{"D, I, C, T, I, O, N, A, R, Y"});
+    // A text called back tells the screen reader's channel to forget what the typing cut off.
+    EXPECT_EQ(reader.recalls, 1);
 }
 
 TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
