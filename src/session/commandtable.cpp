@@ -35,6 +35,7 @@ std::vector<Command> makeTable()
                      {"RepeatLast1", "Repeat Last", Menu::Controls, Action::RepeatLast},
                      {"PreviousText1", "Previous Text", Menu::Controls, Action::PreviousText},
                      {"NextText1", "Next Text", Menu::Controls, Action::NextText},
+                     {"Messages1", "Messages", Menu::Controls, Action::Messages},
                  });
     return table;
 }

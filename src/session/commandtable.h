@@ -28,6 +28,7 @@ enum class Action {
     RepeatLast,
     PreviousText,
     NextText,
+    Messages,
 };
 
 // A menu item: its designer name, its caption, the menu it is in and what it does.

@@ -54,6 +54,7 @@ void GameSession::run(const Command& command)
         return game_.NextText1Click();
     case Action::QuitGame:
     case Action::ValidWords:
+    case Action::Messages:
         break;
     }
     throw std::logic_error("the window runs " + command.caption + " itself");

@@ -25,7 +25,10 @@ public:
     // Runs command; Quit Game and Valid Words are the window's own and never come here.
     void run(const Command& command);
     // Whether the window runs command itself.
-    static bool windowsOwn(Action action) { return action == Action::QuitGame || action == Action::ValidWords; }
+    static bool windowsOwn(Action action)
+    {
+        return action == Action::QuitGame || action == Action::ValidWords || action == Action::Messages;
+    }
 
     // The window's first activation: the game begins, and a player whose voice the switch kept off
     // hears once that it is off and how to switch it on.
@@ -37,6 +40,8 @@ public:
     // The screen reader's rate on speech-dispatcher's scale, as its settings were last read.
     int screenReaderRate() const { return playerVoice_.screenReaderRate(); }
     const speech::Speaker& speaker() const { return speaker_; }
+    // The texts of this game, for the window's messages list.
+    speech::Messages& messages() { return speaker_.messages(); }
 
 private:
     // Toggle Speech, the switch kept for the next start.

@@ -77,6 +77,8 @@ std::vector<ACCEL> keysOf(const session::Command& command)
         return {ctrl('T')};
     case Action::ValidWords:
         return {ctrl('L')};
+    case Action::Messages:
+        return {ctrl('M')};
     case Action::GameStatus:
         return {ctrl('G')};
     case Action::RepeatLast:
@@ -190,6 +192,7 @@ Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
 
 Tzorvania::~Tzorvania()
 {
+    session_.messages().watch({}, {});
     if (screenReader_)
         screenReader_->detach();
     if (zorvania && IsWindow(zorvania)) {
@@ -279,6 +282,19 @@ void Tzorvania::buildControls()
         SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowSubclass(l, listProc, LIST_SUBCLASS, reinterpret_cast<DWORD_PTR>(this));
     }
+
+    // The messages: over both word lists while focused, hidden otherwise; a screen reader names the
+    // list by the label before it.
+    name(L"Messages", ID_MESSAGES_NAME, 360, LIST_TOP);
+    messages = make(L"LISTBOX", L"Messages", listStyle | LBS_NOTIFY, WS_EX_CLIENTEDGE, ID_MESSAGES, 360, LIST_TOP,
+                    2 * LIST_WIDTH + 5, 345);
+    ShowWindow(messages, SW_HIDE);
+    setFont(messages, listFont_);
+    session_.messages().watch(
+        [this](const std::string& text) {
+            SendMessageW(messages, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+        },
+        [this] { SendMessageW(messages, LB_RESETCONTENT, 0, 0); });
 
     // One section across the full width, with the size grip; it keeps to the bottom edge itself.
     StatusBar1 = make(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, ID_STATUSBAR1, 0, 0, 0, 0);
@@ -459,6 +475,8 @@ void Tzorvania::commandMessage(int id, int code)
         URLLink1->click();
     else if (code == STN_CLICKED && id == ID_URLLINK2)
         URLLink2->click();
+    else if (code == LBN_KILLFOCUS && id == ID_MESSAGES && GetActiveWindow() == zorvania)
+        ShowWindow(messages, SW_HIDE);
 }
 
 void Tzorvania::activated(WPARAM state)
@@ -480,6 +498,8 @@ void Tzorvania::activated(WPARAM state)
     }
     // Coming back (another program, a closed error box) gives the focus back; no control is entered.
     restoringFocus_ = true;
+    if (lastFocus_ == messages)
+        ShowWindow(messages, SW_SHOW);
     SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : input_word);
     restoringFocus_ = false;
 }
@@ -557,6 +577,8 @@ void Tzorvania::placeFollowers()
         return;
     RECT client{};
     GetClientRect(zorvania, &client);
+    SetWindowPos(messages, nullptr, 0, 0, 2 * LIST_WIDTH + 5, client.bottom - LIST_BOTTOM_GAP - LIST_TOP,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (HWND l : {ListBox1, ListBox2}) {
         RECT at{};
         GetWindowRect(l, &at);
@@ -565,6 +587,16 @@ void Tzorvania::placeFollowers()
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(StatusBar1, WM_SIZE, 0, 0);
+}
+
+void Tzorvania::enterMessages()
+{
+    ShowWindow(messages, SW_SHOW);
+    SetWindowPos(messages, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const LRESULT count = SendMessageW(messages, LB_GETCOUNT, 0, 0);
+    if (count > 0)
+        SendMessageW(messages, LB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+    SetFocus(messages);
 }
 
 void Tzorvania::runCommand(const session::Command& command)
@@ -577,6 +609,9 @@ void Tzorvania::runCommand(const session::Command& command)
     case session::Action::ValidWords:
         // The keyboard's way to the valid list, which no Tab reaches.
         SetFocus(ListBox1);
+        return;
+    case session::Action::Messages:
+        enterMessages();
         return;
     default:
         session_.run(command);

@@ -36,6 +36,8 @@ enum ControlId : int {
     ID_STATUSBAR1,
     ID_EDIT1_NAME,
     ID_INPUT_WORD_NAME,
+    ID_MESSAGES,
+    ID_MESSAGES_NAME,
     FIRST_COMMAND = 1000,
 };
 
@@ -91,6 +93,7 @@ public:
     HWND ListBox2 = nullptr;             // the invalid words, walked in review
     HWND StatusBar1 = nullptr;           // the status line
     HMENU MainMenu1 = nullptr;
+    HWND messages = nullptr;  // "Messages": the texts of this game (Ctrl+M)
 
 private:
     // A command in the menu, with the keys that run it (the first shown in the menu).
@@ -127,6 +130,8 @@ private:
     void buildCommands();
     void command(HMENU menu, const session::Command& command);
     void runCommand(const session::Command& command);
+    // The messages over both word lists, the newest entry current, focused.
+    void enterMessages();
     void placeFollowers();
     // Keys that the window takes before the focused control: the command table's, then Tab.
     bool routeKey(const MSG& message);

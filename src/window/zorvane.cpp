@@ -130,6 +130,8 @@ QList<QKeySequence> keysOf(const session::Command& command)
         return {ctrl(Qt::Key_P)};
     case Action::NextText:
         return {ctrl(Qt::Key_N)};
+    case Action::Messages:
+        return {ctrl(Qt::Key_M)};
     }
     return {};
 }
@@ -168,6 +170,7 @@ Tzorvania::~Tzorvania()
 {
     // The controls call into the game: take them down while it still exists.
     Timer1->stop();
+    session_.messages().watch({}, {});
     delete takeCentralWidget();
 }
 
@@ -307,6 +310,16 @@ void Tzorvania::buildControls()
     ListBox2->onKeyDown = guarded(&game::Game::ListBox2KeyDown);
     ListBox2->onKeyUp = guarded(&game::Game::ListBox2KeyUp);
 
+    // Over both word lists while it has the focus, hidden otherwise; Tab leaves it, as the lists.
+    messages = new MessageList(client);
+    place(messages, "Messages", "Messages", 360, LIST_TOP, 2 * LIST_WIDTH + 5, 345);
+    messages->setFont(makeFont("Courier New", 21));
+    messages->setFocusPolicy(Qt::ClickFocus);
+    messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messages->setTextElideMode(Qt::ElideNone);
+    session_.messages().watch([this](const std::string& text) { messages->append(wintext::toQString(text)); },
+                              [this] { messages->clear(); });
+
     StatusBar1->raise();  // the last of the client's children, where it always was
 
     client->onClick = guarded(&game::Game::Button3Click);
@@ -364,6 +377,9 @@ void Tzorvania::runCommand(const session::Command& command)
         // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
         ListBox1->setFocus(Qt::OtherFocusReason);
         return;
+    case session::Action::Messages:
+        messages->enter();
+        return;
     default:
         session_.run(command);
     }
@@ -374,6 +390,7 @@ void Tzorvania::placeFollowers()
     const int height = client->height();
     for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2)})
         l->setGeometry(l->x(), LIST_TOP, LIST_WIDTH, height - LIST_BOTTOM_GAP - LIST_TOP);
+    messages->setGeometry(messages->x(), LIST_TOP, messages->width(), height - LIST_BOTTOM_GAP - LIST_TOP);
     StatusBar1->setGeometry(0, height - STATUS_HEIGHT, client->width(), STATUS_HEIGHT);
 }
 

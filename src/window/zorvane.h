@@ -28,6 +28,7 @@ namespace window {
 
 class ClientArea;
 class InvalidList;
+class MessageList;
 class TURLLink;
 class WordField;
 
@@ -80,6 +81,7 @@ public:
     QStatusBar* StatusBar1 = nullptr;  // the status line
     QTimer* Timer1 = nullptr;          // the one-second tick
     QMenuBar* MainMenu1 = nullptr;
+    MessageList* messages = nullptr;  // "Messages": the texts of this game (Ctrl+M)
 
 protected:
     bool event(QEvent* event) override;

@@ -214,11 +214,12 @@ private slots:
                                         "Game Status",
                                         "Repeat Last",
                                         "Previous Text",
-                                        "Next Text"}));
+                                        "Next Text",
+                                        "Messages"}));
         QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
                                     "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
                                     "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0",
-                                    "Ctrl+T", "Ctrl+L", "Ctrl+G", "F12",    "Ctrl+P",  "Ctrl+N"}));
+                                    "Ctrl+T", "Ctrl+L", "Ctrl+G", "F12",    "Ctrl+P",  "Ctrl+N", "Ctrl+M"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(285, 194));
@@ -521,6 +522,42 @@ private slots:
         QCOMPARE(sent.back(), "Added: CHIN. Invalid: HUMS.");
         QTest::qWait(2500);
         QCOMPARE(sent.size(), 3);
+    }
+
+    // Ctrl+M moves to the messages: every text of this game, whole and in order, named for the
+    // screen reader, the newest current; the arrows walk it and say nothing themselves; Tab goes
+    // back to the entry field and the list is out of sight again; a new game starts it afresh.
+    void messagesWalkedWithTheArrows()
+    {
+        startGame();
+        submit({"tonic", "ordy"});
+        auto* messages = window_->findChild<QListWidget*>("Messages");
+        QVERIFY(messages != nullptr);
+        QVERIFY(!messages->isVisible());
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), messages);
+        QVERIFY(messages->isVisible());
+        QCOMPARE(messages->accessibleName(), QString("Messages"));
+        QStringList entries;
+        for (int row = 0; row < messages->count(); ++row)
+            entries << messages->item(row)->text();
+        QCOMPARE(entries, QStringList({"The word is: DICTIONARY.", "DICTIONARY: is spelled:",
+                                       "D, I, C, T, I, O, N, A, R, Y", "Added: TONIC.", "Invalid: ORDY."}));
+        QCOMPARE(messages->currentItem()->text(), QString("Invalid: ORDY."));
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(messages->currentItem()->text(), QString("D, I, C, T, I, O, N, A, R, Y"));
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), messages);
+        QCOMPARE(messages->count(), 6);
+        QCOMPARE(heard().size(), std::size_t(1));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QVERIFY(!messages->isVisible());
+        press(Qt::Key_F1, Qt::ControlModifier);
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(messages->count(), 3);
+        QCOMPARE(messages->item(0)->text(), QString("The word is: DICTIONARY."));
     }
 
     void tabGoesToEntry()
