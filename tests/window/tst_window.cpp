@@ -26,12 +26,15 @@
 #include "recordingvoice.h"
 #include "screenreader.h"
 #include "urllink.h"
+#include "windowlayout.h"
 #include "windowtestsupport.h"
 #include "qtext.h"
 #include "zorvane.h"
 
 using testsupport::readFile;
 
+
+Q_DECLARE_METATYPE(const session::layout::Control*)
 
 namespace {
 
@@ -94,66 +97,44 @@ private slots:
 
     void cleanup() { closeWindow(); }
 
+    // Every control as the window's layout describes it, and as it shows at the start.
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<QColor>("text");
-        QTest::addColumn<QColor>("back");
+        namespace layout = session::layout;
+        QTest::addColumn<const layout::Control*>("control");
         QTest::addColumn<QString>("initial");
-        const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), none;
-        QTest::newRow("Edit1") << "Edit1" << QRect(3, 7, 353, 71) << "Courier New" << 56 << white << black
-                               << "EEFRGTYUJI";
-        QTest::newRow("timerbar") << "timerbar" << QRect(3, 84, 353, 25) << "" << 0 << none << none << "";
-        QTest::newRow("input_word") << "input_word" << QRect(62, 122, 233, 49) << "Courier New" << 37 << white
-                                    << black << "";
-        QTest::newRow("Button3") << "Button3" << QRect(66, 180, 227, 49) << "Courier New" << 24 << none << none
-                                 << "ctrl A: Add";
-        QTest::newRow("Button1") << "Button1" << QRect(66, 237, 227, 49) << "Courier New" << 24 << none << none
-                                 << "ctrl F1: Start";
-        QTest::newRow("Button2") << "Button2" << QRect(66, 296, 227, 49) << "Courier New" << 24 << none << none
-                                 << "ctrl Q: Quit";
-        QTest::newRow("URLLink1") << "URLLink1" << QRect(48, 360, 0, 0) << "Tahoma" << 16 << none << none
-                                  << "Quorilex Free Download";
-        QTest::newRow("URLLink2") << "URLLink2" << QRect(45, 382, 0, 0) << "Tahoma" << 16 << none << none
-                                  << "Software for Blind Computer Users";
-        QTest::newRow("Label1") << "Label1" << QRect(360, 11, 137, 63) << "Courier New" << 56 << QColor(0, 0, 255)
-                                << none << "0";
-        QTest::newRow("Label2") << "Label2" << QRect(496, 11, 137, 63) << "Courier New" << 56 << red << none
-                                << "0";
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(360, 64, 137, 345) << "Courier New" << 21 << black
-                                  << QColor(221, 255, 255) << "";
-        QTest::newRow("ListBox2") << "ListBox2" << QRect(502, 64, 137, 345) << "Courier New" << 21 << red
-                                  << QColor(250, 211, 213) << "";
-        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 422, 650, 19) << "" << 0 << none << none << "";
+        for (const layout::Control* c :
+             {&layout::EDIT1, &layout::TIMERBAR, &layout::INPUT_WORD, &layout::BUTTON3, &layout::BUTTON1,
+              &layout::BUTTON2, &layout::URLLINK1.control, &layout::URLLINK2.control, &layout::LABEL1,
+              &layout::LABEL2, &layout::LISTBOX1, &layout::LISTBOX2, &layout::STATUSBAR1})
+            QTest::newRow(c->name) << c << QString(c == &layout::EDIT1 ? game::INITIAL_WORD : c->caption);
     }
 
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QFETCH(QColor, text);
-        QFETCH(QColor, back);
+        QFETCH(const session::layout::Control*, control);
         QFETCH(QString, initial);
-        auto* w = window_->client->findChild<QWidget*>(name);
+        const session::layout::Control& c = *control;
+        auto* w = window_->client->findChild<QWidget*>(c.name);
         QVERIFY(w);
-        QCOMPARE(w->pos(), place.topLeft());
-        if (!place.size().isEmpty())
-            QCOMPARE(w->size(), place.size());
-        if (!family.isEmpty()) {
-            QCOMPARE(w->font().family(), family);
-            QCOMPARE(w->font().pixelSize(), pixels);
-            QVERIFY(w->font().bold());
+        QCOMPARE(w->pos(), QPoint(c.place.left, c.place.top));
+        if (c.place.width > 0)
+            QCOMPARE(w->size(), QSize(c.place.width, c.place.height));
+        QVERIFY(w->accessibleName().startsWith(c.accessibleName));
+        if (c.font) {
+            QCOMPARE(w->font().family(), QString(c.font->family));
+            QCOMPARE(w->font().pixelSize(), c.font->pixels);
+            QCOMPARE(w->font().bold(), c.font->bold);
+            QCOMPARE(w->font().underline(), c.font->underline);
         }
+        const auto qtColour = [](const session::layout::Colour& colour) {
+            return QColor(colour.red, colour.green, colour.blue);
+        };
         const QPalette::ColorRole textRole = qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text;
-        if (text.isValid())
-            QCOMPARE(w->palette().color(textRole), text);
-        if (back.isValid())
-            QCOMPARE(w->palette().color(QPalette::Base), back);
+        if (c.text)
+            QCOMPARE(w->palette().color(textRole), qtColour(*c.text));
+        if (c.background)
+            QCOMPARE(w->palette().color(QPalette::Base), qtColour(*c.background));
         QString shown;
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             shown = edit->text();
@@ -170,7 +151,7 @@ private slots:
 
     void windowAtStart()
     {
-        QCOMPARE(window_->windowTitle(), QString("Zorvane by Brevicor"));
+        QCOMPARE(window_->windowTitle(), QString(session::layout::TITLE));
         QCOMPARE(window_->timerbar->value(), 1);
         QVERIFY(!window_->Timer1->isActive());
         QVERIFY(window_->URLLink1->font().underline());
@@ -220,8 +201,8 @@ private slots:
                                     "Ctrl+T", "Ctrl+L", "Ctrl+G", "F12",    "Ctrl+P",  "Ctrl+N"}));
 
         startGame();
-        QCOMPARE(window_->pos(), QPoint(285, 194));
-        QCOMPARE(window_->client->size(), QSize(650, 441));
+        QCOMPARE(window_->pos(), QPoint(session::layout::WINDOW_LEFT, session::layout::WINDOW_TOP));
+        QCOMPARE(window_->client->size(), QSize(session::layout::CLIENT_WIDTH, session::layout::CLIENT_HEIGHT));
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         QCOMPARE(window_->Edit1->text(), QString("DICTIONARY"));
         QVERIFY(window_->Timer1->isActive());
