@@ -79,15 +79,18 @@ inline constexpr Control BUTTON2{"Button2", "ctrl Q: Quit", "ctrl Q: Quit", {66,
 inline constexpr Link URLLINK1{
     {"URLLink1", "Quorilex Free Download", "Quorilex Free Download", {48, 360, 0, 0}, LINK_FONT},
     "https://www.brevicor.com/html/quorilex.html"};
-inline constexpr Link URLLINK2{
-    {"URLLink2", "Software for Blind Computer Users", "Software for Blind Computer Users", {45, 382, 0, 0}, LINK_FONT},
-    "https://www.brevicor.com/"};
+inline constexpr Link URLLINK2{{"URLLink2",
+                                "Software for Blind Computer Users",
+                                "Software for Blind Computer Users",
+                                {45, 382, 0, 0},
+                                LINK_FONT},
+                               "https://www.brevicor.com/"};
 
 // The lists keep their top and width and reach down to LIST_BOTTOM_GAP above the client's bottom.
-inline constexpr Control LISTBOX1{
-    "ListBox1", "Valid words", "", {360, 64, 137, 345}, LIST_FONT, BLACK, Colour{221, 255, 255}};
-inline constexpr Control LISTBOX2{"ListBox2", "Invalid words", "", {502, 64, 137, 345}, LIST_FONT, RED,
-                                  Colour{250, 211, 213}};
+inline constexpr Control LISTBOX1{"ListBox1", "Valid words",        "", {360, 64, 137, 345}, LIST_FONT,
+                                  BLACK,      Colour{221, 255, 255}};
+inline constexpr Control LISTBOX2{"ListBox2", "Invalid words",      "", {502, 64, 137, 345}, LIST_FONT,
+                                  RED,        Colour{250, 211, 213}};
 inline constexpr int LIST_BOTTOM_GAP = CLIENT_HEIGHT - LISTBOX1.place.top - LISTBOX1.place.height;
 
 // Across the bottom of the client area, over every other control.

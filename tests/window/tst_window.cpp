@@ -25,11 +25,14 @@
 #include "ownrate.h"
 #include "recordingvoice.h"
 #include "screenreader.h"
+#include "spokentexts.h"
 #include "urllink.h"
 #include "windowlayout.h"
 #include "windowtestsupport.h"
 #include "qtext.h"
 #include "zorvane.h"
+
+namespace spoken = testsupport::spoken;
 
 using testsupport::readFile;
 
@@ -38,9 +41,7 @@ Q_DECLARE_METATYPE(const session::layout::Control*)
 
 namespace {
 
-const char* const REVIEW_TEXT =
-    "Review mode has been entered. To add a word to the dictionary, select it from the list and press "
-    "Control and I.";
+const char* const REVIEW_TEXT = spoken::REVIEW;
 
 
 using testsupport::spelled;
@@ -66,7 +67,7 @@ private:
     void startGame()
     {
         showUntilHeard();
-        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        QCOMPARE(heard().front(), std::string(spoken::wordIs("DICTIONARY")));
         heard().clear();
     }
 
@@ -261,19 +262,18 @@ private slots:
                     << fromList << Qt::Key_F1 + n << 0 << Heard{std::string(1, letters[std::size_t(n)])};
             QTest::addRow("%sCtrl+W", where) << fromList << int(Qt::Key_W) << ctrl << Heard{"DICTIONARY."};
             QTest::addRow("%sCtrl+X", where) << fromList << int(Qt::Key_X) << ctrl << spelled(letters, ".");
-            QTest::addRow("%sCtrl+S", where) << fromList << int(Qt::Key_S) << ctrl << Heard{"Speech Off."};
+            QTest::addRow("%sCtrl+S", where) << fromList << int(Qt::Key_S) << ctrl << Heard{spoken::SPEECH_OFF};
             // From the entry field, moving into the list silences the voice first.
             QTest::addRow("%sCtrl+R", where)
                 << fromList << int(Qt::Key_R) << ctrl
                 << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::PURGE, REVIEW_TEXT});
             // Review mode is off, so Add Invalid does nothing.
             QTest::addRow("%sCtrl+I", where) << fromList << int(Qt::Key_I) << ctrl << Heard{};
-            Heard start{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"};
+            Heard start{spoken::wordIs("DICTIONARY"), "DICTIONARY: is spelled:"};
             for (const std::string& l : spelled(letters, ""))
                 start.push_back(l);
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
-            QTest::addRow("%sCtrl+T", where)
-                << fromList << int(Qt::Key_T) << ctrl << Heard{"4 minutes 59 seconds left"};
+            QTest::addRow("%sCtrl+T", where) << fromList << int(Qt::Key_T) << ctrl << Heard{spoken::TIME_AT_START};
             QTest::addRow("%sCtrl+G", where)
                 << fromList << int(Qt::Key_G) << ctrl
                 << Heard{"You found 0 valid words and 1 invalid words. 4 minutes 59 seconds left"};
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         Heard expected = spelled("DICTIONARY", ".");
-        expected.push_back("4 minutes 59 seconds left");
+        expected.push_back(spoken::TIME_AT_START);
         expected.push_back("Y");
         QCOMPARE(heard(), expected);
     }
@@ -423,7 +423,7 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         press(Qt::Key_P, Qt::ControlModifier);
         press(Qt::Key_F12);
-        QCOMPARE(heard(), Heard{"Speech Off."});
+        QCOMPARE(heard(), Heard{spoken::SPEECH_OFF});
         QCOMPARE(window_->input_word->text(), QString());
     }
 
@@ -433,7 +433,7 @@ private slots:
     {
         startGame();
         press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(heard(), Heard{"Speech Off."});
+        QCOMPARE(heard(), Heard{spoken::SPEECH_OFF});
         closeWindow();
         makeRecordedWindow("dictionary", "tonic\r\n");
         window_->show();
@@ -442,11 +442,11 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(heard(), Heard{});
         press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(heard(), Heard{"Speech On."});
+        QCOMPARE(heard(), Heard{spoken::SPEECH_ON});
         closeWindow();
         makeRecordedWindow("dictionary", "tonic\r\n");
         showUntilHeard();
-        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        QCOMPARE(heard().front(), std::string(spoken::wordIs("DICTIONARY")));
         QVERIFY(!QFile::exists(voiceprefs::OWN_SETTINGS_FILE));
     }
 
@@ -459,7 +459,7 @@ private slots:
         QStringList sent;
         const auto channel = window::joinedAnnouncements(&source, [&sent](const QString& text) { sent << text; });
         QVERIFY(!channel->listening());
-        channel->announce("The word is: DICTIONARY.");
+        channel->announce(spoken::wordIs("DICTIONARY"));
         channel->announce("DICTIONARY: is spelled:");
         channel->announce("D, I, C, T, I, O, N, A, R, Y");
         QCOMPARE(sent, QStringList());
@@ -468,7 +468,7 @@ private slots:
         channel->announce("1");
         TRY_COMPARE(sent.size(), 2);
         channel->announce("0");
-        channel->announce("The game is over.");
+        channel->announce(spoken::GAME_OVER);
         channel->announce("You found 1 valid words and 1 invalid words.");
         TRY_COMPARE(sent.size(), 3);
         QCOMPARE(sent,
@@ -530,7 +530,7 @@ private slots:
         QCOMPARE(window_->Label1->text(), QString("1"));
         QTest::mouseClick(window_->Button1, Qt::LeftButton);
         QCOMPARE(window_->Label1->text(), QString("0"));
-        QCOMPARE(heard().at(1), std::string("The word is: DICTIONARY."));
+        QCOMPARE(heard().at(1), std::string(spoken::wordIs("DICTIONARY")));
         QCOMPARE(QApplication::focusWidget(), window_->Button1);
     }
 
@@ -641,7 +641,7 @@ private slots:
                  QString("Time: over"));
         heard().clear();
         press(Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(heard(), Heard{"The game is over."});
+        QCOMPARE(heard(), Heard{spoken::GAME_OVER});
     }
 
     // Each list reaches the screen reader by name and with a label of that name, an entry selected
