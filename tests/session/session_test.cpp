@@ -96,13 +96,15 @@ Heard letter(const char* l)
 const std::vector<CommandCase>& cases()
 {
     static const std::vector<CommandCase> rows{
-        {"Add2", {"Added: TONIC."},
+        {"Add2",
+         {"Added: TONIC."},
          [](Session& s) {
              EXPECT_EQ(s.board.valid, std::vector<std::string>{"TONIC"});
              EXPECT_EQ(s.board.typed, "");
              EXPECT_EQ(s.board.validCount, "1");
          }},
-        {"ToggleSpeech1", {spoken::SPEECH_OFF},
+        {"ToggleSpeech1",
+         {spoken::SPEECH_OFF},
          [](Session& s) {
              EXPECT_FALSE(s.session.speaker().speechon);
              // Kept for the next start.
@@ -110,13 +112,15 @@ const std::vector<CommandCase>& cases()
              windowUntouched(s);
          }},
         // Moving into the list silences the voice first.
-        {"ReviewInvalids1", {PURGE, spoken::REVIEW},
+        {"ReviewInvalids1",
+         {PURGE, spoken::REVIEW},
          [](Session& s) {
              EXPECT_TRUE(s.session.game().reviewmode);
              EXPECT_TRUE(s.board.listFocused);
          }},
         // Not in review: nothing is added.
-        {"AddInvalid1", {},
+        {"AddInvalid1",
+         {},
          [](Session& s) {
              EXPECT_EQ(readFile(wordfiles::DICTIONARY_FILE), "tonic\r\ncandy\r\n");
              windowUntouched(s);
@@ -140,17 +144,20 @@ const std::vector<CommandCase>& cases()
         {"SpeakLetter81", letter("A")},
         {"SpeakLetter91", letter("R")},
         {"SpeakLetter101", letter("Y")},
-        {"SpeakFaster1", {spoken::FASTER},
+        {"SpeakFaster1",
+         {spoken::FASTER},
          [](Session& s) {
              EXPECT_EQ(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), 10);
              windowUntouched(s);
          }},
-        {"SpeakSlower1", {spoken::SLOWER},
+        {"SpeakSlower1",
+         {spoken::SLOWER},
          [](Session& s) {
              EXPECT_EQ(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), -10);
              windowUntouched(s);
          }},
-        {"FollowScreenReader1", {spoken::FOLLOWING},
+        {"FollowScreenReader1",
+         {spoken::FOLLOWING},
          [](Session& s) {
              EXPECT_EQ(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), std::nullopt);
              windowUntouched(s);
@@ -167,7 +174,9 @@ const std::vector<CommandCase>& cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SessionCommand, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<CommandCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // A command added to the table and not here fails.
 TEST(SessionCommands, EveryCommandHasACase)

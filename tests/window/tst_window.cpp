@@ -163,43 +163,11 @@ private slots:
                 window_->client->children().indexOf(window_->Label2));
         QCOMPARE(window_->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(),
                  static_cast<QWidget*>(window_->StatusBar1));
-        QStringList menus, captions, keys;
+        // The menus' items and keys are the command table's (tst_keytable).
+        QStringList menus;
         for (QAction* menu : window_->MainMenu1->actions())
             menus << menu->text();
-        for (QAction* action : window_->commands())
-            captions << action->text(), keys << action->shortcut().toString();
         QCOMPARE(menus, QStringList({"Controls", "Word"}));
-        QCOMPARE(captions, QStringList({"Add",
-                                        "Toggle Speech",
-                                        "Review Invalids",
-                                        "Add Invalid",
-                                        "Start Game",
-                                        "Quit Game",
-                                        "Spell Word",
-                                        "Speak Word",
-                                        "Speak Letter 1",
-                                        "Speak Letter 2",
-                                        "Speak Letter 3",
-                                        "Speak Letter 4",
-                                        "Speak Letter 5",
-                                        "Speak Letter 6",
-                                        "Speak Letter 7",
-                                        "Speak Letter 8",
-                                        "Speak Letter 9",
-                                        "Speak Letter 10",
-                                        "Speak Faster",
-                                        "Speak Slower",
-                                        "Follow Screen Reader",
-                                        "Time Left",
-                                        "Valid Words",
-                                        "Game Status",
-                                        "Repeat Last",
-                                        "Previous Text",
-                                        "Next Text"}));
-        QCOMPARE(keys, QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X",
-                                    "Ctrl+W", "F1",     "F2",     "F3",     "F4",      "F5",     "F6",
-                                    "F7",     "F8",     "F9",     "F10",    "Ctrl++",  "Ctrl+-", "Ctrl+0",
-                                    "Ctrl+T", "Ctrl+L", "Ctrl+G", "F12",    "Ctrl+P",  "Ctrl+N"}));
 
         startGame();
         QCOMPARE(window_->pos(), QPoint(session::layout::WINDOW_LEFT, session::layout::WINDOW_TOP));
