@@ -26,6 +26,7 @@
 #include "ownrate.h"
 #include "recordingvoice.h"
 #include "screenreader.h"
+#include "screenreaderwatch.h"
 #include "spokentexts.h"
 #include "urllink.h"
 #include "windowlayout.h"
@@ -517,6 +518,42 @@ private slots:
         press(Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(messages->count(), 3);
         QCOMPARE(messages->item(0)->text(), QString("The word is: DICTIONARY."));
+    }
+
+    // A screen reader among the registry's listeners: one client following the caret, the focus,
+    // values, windows and pages, in the registry's form of the names or a client's.
+    void screenReaderAmongListeners_data()
+    {
+        QTest::addColumn<QStringList>("events");  // "bus event"
+        QTest::addColumn<bool>("found");
+        const QStringList orca{":1.2 Object:TextCaretMoved:", ":1.2 Object:StateChanged:Focused",
+                               ":1.2 Object:ValueChanged:",   ":1.2 Window:Activate:",
+                               ":1.2 Document:LoadComplete:", ":1.2 Object:TextChanged:Insert"};
+        QTest::newRow("Orca, as the registry keeps it") << orca << true;
+        QTest::newRow("as a client names them")
+            << QStringList{":1.7 object:text-caret-moved", ":1.7 object:state-changed:focused",
+                           ":1.7 object:value-changed", ":1.7 window:activate", ":1.7 document:load-complete"}
+            << true;
+        QTest::newRow("a magnifier: caret and focus")
+            << QStringList{":1.4 Object:TextCaretMoved:", ":1.4 Object:StateChanged:Focused"} << false;
+        QTest::newRow("an on-screen keyboard: focus and text")
+            << QStringList{":1.5 Object:StateChanged:Focused", ":1.5 Object:TextChanged:Insert",
+                           ":1.5 Window:Activate:"}
+            << false;
+        QStringList split = orca;
+        split[2] = ":1.9 Object:ValueChanged:";
+        QTest::newRow("the events shared by two clients") << split << false;
+        QTest::newRow("no listener") << QStringList{} << false;
+    }
+
+    void screenReaderAmongListeners()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(bool, found);
+        std::vector<window::RegistryListener> listeners;
+        for (const QString& e : events)
+            listeners.emplace_back(e.section(' ', 0, 0), e.section(' ', 1));
+        QCOMPARE(window::screenReaderAmong(listeners), found);
     }
 
     void tabGoesToEntry()
