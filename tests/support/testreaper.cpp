@@ -225,6 +225,8 @@ public:
             failOwn("fork");
         }
         if (command_ == 0) {
+            // A group of its own: a test that signals its group ("kill 0") does not reach the keeper.
+            ::setpgid(0, 0);
             ::sigprocmask(SIG_SETMASK, &original_, nullptr);
             ::execvp(command[0], command);
             std::fprintf(stderr, "test-reaper: cannot run %s: %s\n", command[0], std::strerror(errno));
