@@ -101,7 +101,7 @@ void Game::Timer1Timer()
         if (position == at)
             speaker_.speak(text);
     }
-    if (position > 290)
+    if (position >= CLOCK_COUNTDOWN_FROM)
         speaker_.speak(std::to_string(CLOCK_LAST - position));
     if (position == CLOCK_LAST)
         endgame();

@@ -16,6 +16,8 @@ namespace game {
 inline constexpr int POOL_SIZE = 10;
 inline constexpr int CLOCK_FIRST = 1;
 inline constexpr int CLOCK_LAST = 300;
+// From here each tick speaks the seconds left, 9 down to 0 at CLOCK_LAST.
+inline constexpr int CLOCK_COUNTDOWN_FROM = CLOCK_LAST - 9;
 inline constexpr const char* INITIAL_WORD = "EEFRGTYUJI";
 
 // Milliseconds since midnight UTC, the seed of the candidate draw.
@@ -34,7 +36,7 @@ std::string rateText(speech::RateChange change);
 // The run-together lower-case names (initarrays, letterfit, endgame, announceword, reviewmode,
 // lastitem, letterused) and the designer's handler names (Button3Click, Timer1Timer) are the
 // game's own, kept on purpose: the commands, the tests and HACKING.md find the code by them.
-// Every name added since is camelCase (confirmRate, scoreTypedWord).
+// Every other name is camelCase (confirmRate, scoreTypedWord).
 class Game {
 public:
     // Where the word draw takes its seed from.
