@@ -277,10 +277,11 @@ int main(int argc, char* argv[])
             everyLine.megabytes, ABSENT.c_str(), all, none, all / none);
 
         const std::vector<std::string> shown = shownWords(shipped.parent_path() / wordfiles::CANDIDATES_FILE, 20);
-        std::printf("\n2. The words a shown word's letters make (wordsMadeFrom), worked out once at each start after\n"
-                    "   the word is queued on the voice; %zu shown words from the candidate file, warm page cache;\n"
-                    "   times in ms as min / median / p99, beside the look-up of one word in the same file\n",
-                    shown.size());
+        std::printf(
+            "\n2. The words a shown word's letters make (wordsMadeFrom), worked out once at each start after\n"
+            "   the word is queued on the voice; %zu shown words from the candidate file, warm page cache;\n"
+            "   times in ms as min / median / p99, beside the look-up of one word in the same file\n",
+            shown.size());
         std::printf("   %-10s %-24s %-8s %-16s %s\n", "file", "wordsMadeFrom", "words", "isdictionaryword",
                     "made/look-up");
         for (std::size_t i = 0; i < 2; ++i) {

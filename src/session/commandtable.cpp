@@ -35,6 +35,8 @@ std::vector<Command> makeTable()
                      {"RepeatLast1", "Repeat Last", Menu::Controls, Action::RepeatLast},
                      {"PreviousText1", "Previous Text", Menu::Controls, Action::PreviousText},
                      {"NextText1", "Next Text", Menu::Controls, Action::NextText},
+                     {"MissedWords1", "Missed Words", Menu::Controls, Action::MissedWords},
+                     {"GameLength1", "Game Length", Menu::Controls, Action::GameLength},
                  });
     return table;
 }

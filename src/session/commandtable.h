@@ -28,6 +28,8 @@ enum class Action {
     RepeatLast,
     PreviousText,
     NextText,
+    MissedWords,
+    GameLength,
 };
 
 // A menu item: its designer name, its caption, the menu it is in and what it does.

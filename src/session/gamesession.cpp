@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "gameprefs.h"
 #include "ownrate.h"
 
 namespace session {
@@ -12,6 +13,9 @@ GameSession::GameSession(game::Board& board, speech::Voice& voice, speech::Annou
     : playerVoice_(voice, std::move(voiceSettings)), speaker_(voice, screenReader), game_(board, speaker_)
 {
     speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
+    game_.length = readLength(GAME_SETTINGS_FILE);
+    game_.bestWords = readBest(GAME_SETTINGS_FILE);
+    game_.keepBest = [](int words) { writeBest(GAME_SETTINGS_FILE, words); };
 }
 
 void GameSession::run(const Command& command)
@@ -50,6 +54,10 @@ void GameSession::run(const Command& command)
         return game_.PreviousText1Click();
     case Action::NextText:
         return game_.NextText1Click();
+    case Action::MissedWords:
+        return game_.MissedWords1Click();
+    case Action::GameLength:
+        return changeLength();
     case Action::QuitGame:
     case Action::ValidWords:
         break;
@@ -67,6 +75,12 @@ void GameSession::toggleSpeech()
 {
     game_.ToggleSpeech1Click();
     voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
+}
+
+void GameSession::changeLength()
+{
+    game_.GameLength1Click();
+    writeLength(GAME_SETTINGS_FILE, game_.length);
 }
 
 void GameSession::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())

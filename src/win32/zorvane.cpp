@@ -20,6 +20,9 @@ constexpr int CLIENT_WIDTH = 650;
 constexpr int CLIENT_HEIGHT = 441;
 constexpr int LIST_TOP = 64;
 constexpr int LIST_WIDTH = 137;
+// The missed list covers both lists, from the valid list's left to the invalid list's right.
+constexpr int MISSED_LEFT = 360;
+constexpr int MISSED_WIDTH = 502 + LIST_WIDTH - MISSED_LEFT;
 constexpr int LIST_BOTTOM_GAP = 32;
 constexpr UINT_PTR CLOCK_TIMER = 1;
 constexpr UINT CLOCK_INTERVAL_MS = 1000;
@@ -85,6 +88,10 @@ std::vector<ACCEL> keysOf(const session::Command& command)
         return {ctrl('P')};
     case Action::NextText:
         return {ctrl('N')};
+    case Action::MissedWords:
+        return {ctrl('M')};
+    case Action::GameLength:
+        return {ctrl('O')};
     }
     return {};
 }
@@ -196,7 +203,7 @@ Tzorvania::~Tzorvania()
         KillTimer(zorvania, CLOCK_TIMER);
         // Its messages no longer reach this object, which is going.
         SetWindowLongPtrW(zorvania, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-        for (HWND l : {ListBox1, ListBox2})
+        for (HWND l : {ListBox1, ListBox2, ListBox3})
             RemoveWindowSubclass(l, listProc, LIST_SUBCLASS);
         DestroyWindow(zorvania);
     }
@@ -274,7 +281,10 @@ void Tzorvania::buildControls()
         make(L"LISTBOX", L"Valid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
     ListBox2 = make(L"LISTBOX", L"Invalid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP,
                     LIST_WIDTH, 345);
-    for (HWND l : {ListBox1, ListBox2}) {
+    ListBox3 = make(L"LISTBOX", L"Missed words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX3, MISSED_LEFT, LIST_TOP,
+                    MISSED_WIDTH, 345);
+    ShowWindow(ListBox3, SW_HIDE);
+    for (HWND l : {ListBox1, ListBox2, ListBox3}) {
         setFont(l, listFont_);
         SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowSubclass(l, listProc, LIST_SUBCLASS, reinterpret_cast<DWORD_PTR>(this));
@@ -516,12 +526,15 @@ LRESULT CALLBACK Tzorvania::listProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const bool invalid = list == ListBox2;
+    const bool missed = list == ListBox3;
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         // Key-down runs before the list acts on the key.
         if (invalid)
             session_.game().ListBox2KeyDown();
+        else if (missed)
+            session_.game().ListBox3KeyDown();
         if (message == WM_KEYDOWN && isListMove(wParam) && SendMessageW(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
             SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
             // No current entry: the move lands on the first, rather than the one after it.
@@ -535,10 +548,18 @@ LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lP
         const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (invalid)
             session_.game().ListBox2KeyUp();
+        else if (missed)
+            session_.game().ListBox3KeyUp();
         else
             session_.game().ListBox1KeyUp();
         return result;
     }
+    case WM_KILLFOCUS:
+        // The missed list gives the other two back once the player leaves it for another control,
+        // not when a box or another program takes the focus for a while.
+        if (missed && wParam != 0 && IsChild(zorvania, reinterpret_cast<HWND>(wParam)))
+            ShowWindow(ListBox3, SW_HIDE);
+        break;
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (invalid && !restoringFocus_)
@@ -557,11 +578,11 @@ void Tzorvania::placeFollowers()
         return;
     RECT client{};
     GetClientRect(zorvania, &client);
-    for (HWND l : {ListBox1, ListBox2}) {
+    for (HWND l : {ListBox1, ListBox2, ListBox3}) {
         RECT at{};
         GetWindowRect(l, &at);
         MapWindowPoints(nullptr, zorvania, reinterpret_cast<POINT*>(&at), 2);
-        SetWindowPos(l, nullptr, at.left, LIST_TOP, LIST_WIDTH, client.bottom - LIST_BOTTOM_GAP - LIST_TOP,
+        SetWindowPos(l, nullptr, at.left, LIST_TOP, at.right - at.left, client.bottom - LIST_BOTTOM_GAP - LIST_TOP,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(StatusBar1, WM_SIZE, 0, 0);
@@ -686,6 +707,33 @@ void Tzorvania::setClockRunning(bool running)
 void Tzorvania::setStatus(const std::string& text)
 {
     SendMessageW(StatusBar1, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+}
+
+void Tzorvania::setClockLast(int last)
+{
+    const bool clock = last != game::NO_CLOCK;
+    SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, clock ? last : game::CLOCK_LAST);
+    // Without a clock the bar stays empty; its text tells a screen reader why.
+    SetWindowTextW(timerbar, clock ? L"" : L"No clock");
+}
+
+void Tzorvania::showMissed(const std::string& name, const std::vector<std::string>& words)
+{
+    SendMessageW(ListBox3, LB_RESETCONTENT, 0, 0);
+    for (const std::string& word : words) {
+        const LRESULT row =
+            SendMessageW(ListBox3, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(word).c_str()));
+        if (row == LB_ERR || row == LB_ERRSPACE)
+            throw std::runtime_error("Out of memory");
+    }
+    SetWindowTextW(ListBox3, toWide(name).c_str());
+    SetWindowPos(ListBox3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetFocus(ListBox3);
+}
+
+std::optional<std::string> Tzorvania::selectedMissed() const
+{
+    return selectedEntry(ListBox3);
 }
 
 void Tzorvania::focusInvalidList()

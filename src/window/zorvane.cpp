@@ -36,6 +36,9 @@ constexpr int CLIENT_WIDTH = 650;
 constexpr int CLIENT_HEIGHT = 441;
 constexpr int LIST_TOP = 64;
 constexpr int LIST_WIDTH = 137;
+// The missed list covers both lists, from the valid list's left to the invalid list's right.
+constexpr int MISSED_LEFT = 360;
+constexpr int MISSED_WIDTH = 502 + LIST_WIDTH - MISSED_LEFT;
 constexpr int LIST_BOTTOM_GAP = 32;
 constexpr int STATUS_HEIGHT = 19;
 constexpr std::chrono::milliseconds VOICE_WATCH_INTERVAL{100};
@@ -130,6 +133,10 @@ QList<QKeySequence> keysOf(const session::Command& command)
         return {ctrl(Qt::Key_P)};
     case Action::NextText:
         return {ctrl(Qt::Key_N)};
+    case Action::MissedWords:
+        return {ctrl(Qt::Key_M)};
+    case Action::GameLength:
+        return {ctrl(Qt::Key_O)};
     }
     return {};
 }
@@ -289,9 +296,12 @@ void Tzorvania::buildControls()
 
     ListBox1 = new WordList(client);
     ListBox2 = new InvalidList(client);
+    ListBox3 = new InvalidList(client);
     place(ListBox1, "ListBox1", "Valid words", 360, LIST_TOP, LIST_WIDTH, 345);
     place(ListBox2, "ListBox2", "Invalid words", 502, LIST_TOP, LIST_WIDTH, 345);
-    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2)}) {
+    place(ListBox3, "ListBox3", "Missed words", MISSED_LEFT, LIST_TOP, MISSED_WIDTH, 345);
+    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
+                           static_cast<QListWidget*>(ListBox3)}) {
         l->setFont(makeFont("Courier New", 21));
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setFocusPolicy(Qt::ClickFocus);
@@ -305,6 +315,11 @@ void Tzorvania::buildControls()
     ListBox2->onEnter = guarded(&game::Game::ListBox2Enter);
     ListBox2->onKeyDown = guarded(&game::Game::ListBox2KeyDown);
     ListBox2->onKeyUp = guarded(&game::Game::ListBox2KeyUp);
+    colour(ListBox3, QPalette::Base, Qt::white);
+    colour(ListBox3, QPalette::Text, Qt::black);
+    ListBox3->onKeyDown = guarded(&game::Game::ListBox3KeyDown);
+    ListBox3->onKeyUp = guarded(&game::Game::ListBox3KeyUp);
+    ListBox3->hide();
 
     StatusBar1->raise();  // the last of the client's children, where it always was
 
@@ -371,8 +386,9 @@ void Tzorvania::runCommand(const session::Command& command)
 void Tzorvania::placeFollowers()
 {
     const int height = client->height();
-    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2)})
-        l->setGeometry(l->x(), LIST_TOP, LIST_WIDTH, height - LIST_BOTTOM_GAP - LIST_TOP);
+    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
+                           static_cast<QListWidget*>(ListBox3)})
+        l->setGeometry(l->x(), LIST_TOP, l->width(), height - LIST_BOTTOM_GAP - LIST_TOP);
     StatusBar1->setGeometry(0, height - STATUS_HEIGHT, client->width(), STATUS_HEIGHT);
 }
 
@@ -393,6 +409,13 @@ bool Tzorvania::eventFilter(QObject* watched, QEvent* event)
     // After the list has moved its selection, as the invalid list's own key-up does.
     if (watched == ListBox1 && event->type() == QEvent::KeyRelease)
         guarded (&game::Game::ListBox1KeyUp)();
+    // The missed list gives the other two back once the player leaves it, not when a box or
+    // another window takes the focus for a while.
+    if (watched == ListBox3 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ListBox3->hide();
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (QAction* action = commandFor(*key)) {
@@ -544,6 +567,29 @@ void Tzorvania::setStatus(const std::string& text)
 {
     StatusBar1->showMessage(wintext::toQString(text));
     nameWithValue(StatusBar1, STATUS_TITLE, StatusBar1->currentMessage());
+}
+
+void Tzorvania::setClockLast(int last)
+{
+    static_cast<ClockBar*>(timerbar)->setLast(last);
+}
+
+void Tzorvania::showMissed(const std::string& name, const std::vector<std::string>& words)
+{
+    tellEntriesGoing(ListBox3);
+    ListBox3->clear();
+    for (const std::string& word : words)
+        ListBox3->addItem(wintext::toQString(word));
+    ListBox3->setAccessibleName(wintext::toQString(name));
+    ListBox3->show();
+    ListBox3->raise();
+    StatusBar1->raise();
+    ListBox3->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<std::string> Tzorvania::selectedMissed() const
+{
+    return selectedEntry(ListBox3);
 }
 
 void Tzorvania::focusInvalidList()

@@ -60,8 +60,9 @@ TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
                      "One Minute Remaining", "Thirty Seconds Remaining", "9", "8", "7", "6", "5"}));
     reader.announced.clear();
     tickTo(300);
-    EXPECT_EQ(reader.announced, (Heard{"4", "3", "2", "1", "0", "The game is over.",
-                                       "You found 1 valid words and 1 invalid words."}));
+    EXPECT_EQ(reader.announced,
+              (Heard{"4", "3", "2", "1", "0", "The game is over.", "You found 1 valid words and 1 invalid words.",
+                     "There were 2 words to find."}));
     EXPECT_EQ(voice.heard, Heard{});
 }
 
@@ -217,9 +218,10 @@ TEST_F(SpeechOff, ATextMissedIsAnnouncedAgain)
     game.PreviousText1Click();
     game.NextText1Click();
     game.GameStatus1Click();
-    EXPECT_EQ(reader.announced, (Heard{"Invalid: ORDY.", "Added: TONIC.", "D, I, C, T, I, O, N, A, R, Y",
-                                       "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y",
-                                       "You found 1 valid words and 1 invalid words. 4 minutes 59 seconds left"}));
+    EXPECT_EQ(reader.announced,
+              (Heard{"Invalid: ORDY.", "Added: TONIC.", "D, I, C, T, I, O, N, A, R, Y",
+                     "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y",
+                     "You found 1 of 2 valid words and 1 invalid words. 4 minutes 59 seconds left"}));
     EXPECT_EQ(voice.heard, Heard{});
 }
 
