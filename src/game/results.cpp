@@ -135,8 +135,9 @@ void Game::GameStatus1Click()
 {
     std::string status = summaryWithTotal();
     if (!over())
-        status += playing_ == GameLength::NoClock ? " There is no clock."
-                                                   : " " + timeLeftWords(board_.clockPosition(), clockLast(playing_));
+        status += playing_ == GameLength::NoClock
+                      ? " There is no clock."
+                      : " " + timeLeftWords(board_.clockPosition(), clockLast(playing_));
     else if (bestWords > 0)
         status += " Best so far: " + wordsText(bestWords) + ".";
     speaker_.speak(status);

@@ -27,7 +27,8 @@ constexpr std::array<std::pair<game::GameLength, const char*>, 4> LENGTH_NAMES{{
 
 int readBest(const std::filesystem::path& file)
 {
-    return voiceprefs::wholeNumber(voiceprefs::readSetting(file, BEST_KEY), 0, std::numeric_limits<int>::max()).value_or(0);
+    return voiceprefs::wholeNumber(voiceprefs::readSetting(file, BEST_KEY), 0, std::numeric_limits<int>::max())
+        .value_or(0);
 }
 
 void writeBest(const std::filesystem::path& file, int words)
@@ -59,8 +60,9 @@ game::GameLength readLength(const std::filesystem::path& file)
 
 void writeLength(const std::filesystem::path& file, game::GameLength length)
 {
-    voiceprefs::writeSetting(file, LENGTH_KEY,
-                 length == game::GameLength::FiveMinutes ? std::nullopt : std::optional(lengthName(length)), WHAT);
+    voiceprefs::writeSetting(
+        file, LENGTH_KEY,
+        length == game::GameLength::FiveMinutes ? std::nullopt : std::optional(lengthName(length)), WHAT);
 }
 
 }  // namespace session

@@ -68,34 +68,36 @@ TEST_P(MissedWords, AreTheDictionaryWordsTheLettersMakeThatWereNotFound)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, MissedWords,
-    ::testing::Values(
-        MissedCase{"LettersUsedOnce",
-                   "dictionary\r\nactor\r\ntract\r\nradio\r\ndairy\r\n",
-                   {"RADIO"},
-                   {"DICTIONARY", "ACTOR", "DAIRY"},
-                   "You found 1 of 4 valid words and 0 invalid words. 4 minutes 59 seconds left",
-                   "There were 4 words to find."},
-        MissedCase{"LinesInAnyCase",
-                   "Actor\r\nACTOR\r\nacTor\r\nRain\r\nno\r\n",
-                   {"ACTOR", "CAT"},
-                   {"RAIN"},
-                   "You found 1 of 2 valid words and 1 invalid words. 4 minutes 59 seconds left",
-                   "There were 2 words to find."},
-        MissedCase{"TheShownWordFirstThenAlphabetical",
-                   "yard\r\nacorn\r\ndictionary\r\n",
-                   {},
-                   {"DICTIONARY", "ACORN", "YARD"},
-                   "You found 0 of 3 valid words and 0 invalid words. 4 minutes 59 seconds left",
-                   "There were 3 words to find."},
-        MissedCase{"TheShownWordFound",
-                   "yard\r\nacorn\r\ndictionary\r\n",
-                   {"DICTIONARY", "YARD"},
-                   {"ACORN"},
-                   "You found 2 of 3 valid words and 0 invalid words. 4 minutes 59 seconds left",
-                   "There were 3 words to find."},
-        MissedCase{"OneWord", "acorn\r\nzebra\r\n", {}, {"ACORN"},
-                   "You found 0 of 1 valid words and 0 invalid words. 4 minutes 59 seconds left",
-                   "There was 1 word to find."}),
+    ::testing::Values(MissedCase{"LettersUsedOnce",
+                                 "dictionary\r\nactor\r\ntract\r\nradio\r\ndairy\r\n",
+                                 {"RADIO"},
+                                 {"DICTIONARY", "ACTOR", "DAIRY"},
+                                 "You found 1 of 4 valid words and 0 invalid words. 4 minutes 59 seconds left",
+                                 "There were 4 words to find."},
+                      MissedCase{"LinesInAnyCase",
+                                 "Actor\r\nACTOR\r\nacTor\r\nRain\r\nno\r\n",
+                                 {"ACTOR", "CAT"},
+                                 {"RAIN"},
+                                 "You found 1 of 2 valid words and 1 invalid words. 4 minutes 59 seconds left",
+                                 "There were 2 words to find."},
+                      MissedCase{"TheShownWordFirstThenAlphabetical",
+                                 "yard\r\nacorn\r\ndictionary\r\n",
+                                 {},
+                                 {"DICTIONARY", "ACORN", "YARD"},
+                                 "You found 0 of 3 valid words and 0 invalid words. 4 minutes 59 seconds left",
+                                 "There were 3 words to find."},
+                      MissedCase{"TheShownWordFound",
+                                 "yard\r\nacorn\r\ndictionary\r\n",
+                                 {"DICTIONARY", "YARD"},
+                                 {"ACORN"},
+                                 "You found 2 of 3 valid words and 0 invalid words. 4 minutes 59 seconds left",
+                                 "There were 3 words to find."},
+                      MissedCase{"OneWord",
+                                 "acorn\r\nzebra\r\n",
+                                 {},
+                                 {"ACORN"},
+                                 "You found 0 of 1 valid words and 0 invalid words. 4 minutes 59 seconds left",
+                                 "There was 1 word to find."}),
     ByName());
 
 TEST_F(GameTest, AWordAddedDuringAGameCountsFromTheNextGame)
@@ -189,7 +191,8 @@ TEST_P(Best, IsToldOnlyWhenBeaten)
 INSTANTIATE_TEST_SUITE_P(Games, Best,
                          ::testing::Values(BestCase{"FirstGameWithAWord", 0, {"YARD"}, "A new best: 1 word.", 1},
                                            BestCase{"FirstGameWithoutAWord", 0, {}, std::nullopt, 0},
-                                           BestCase{"Beaten", 2, {"YARD", "ACORN", "RADIO"}, "A new best: 3 words.", 3},
+                                           BestCase{
+                                               "Beaten", 2, {"YARD", "ACORN", "RADIO"}, "A new best: 3 words.", 3},
                                            BestCase{"Equalled", 2, {"YARD", "ACORN"}, std::nullopt, 2},
                                            BestCase{"NotBeaten", 3, {"YARD"}, std::nullopt, 3}),
                          ByName());
@@ -217,7 +220,8 @@ TEST_P(Length, WarnsAtTheSameTimesBeforeTheEnd)
     Timed heard = playToTheEnd(board, game, voice, 2 * GetParam().last);
     EXPECT_FALSE(board.running);
     EXPECT_EQ(board.position, GetParam().last);
-    const auto countdown = std::find(heard.begin(), heard.end(), std::pair<int, std::string>{GetParam().last - 9, "9"});
+    const auto countdown =
+        std::find(heard.begin(), heard.end(), std::pair<int, std::string>{GetParam().last - 9, "9"});
     ASSERT_NE(countdown, heard.end());
     EXPECT_EQ(Timed(heard.begin(), countdown), GetParam().warnings);
     for (int left = 9; left >= 0; --left) {
@@ -232,40 +236,39 @@ TEST_P(Length, WarnsAtTheSameTimesBeforeTheEnd)
     EXPECT_TRUE(board.running);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, Length,
-    ::testing::Values(LengthCase{"FiveMinutes",
-                                 game::GameLength::FiveMinutes,
-                                 {{60, "Four Minutes Remaining"},
-                                  {120, "Three Minutes Remaining"},
-                                  {180, "Two Minutes Remaining"},
-                                  {240, "One Minute Remaining"},
-                                  {270, "Thirty Seconds Remaining"}},
-                                 300,
-                                 "4 minutes 59 seconds left"},
-                      LengthCase{"TenMinutes",
-                                 game::GameLength::TenMinutes,
-                                 {{300, "Five Minutes Remaining"},
-                                  {360, "Four Minutes Remaining"},
-                                  {420, "Three Minutes Remaining"},
-                                  {480, "Two Minutes Remaining"},
-                                  {540, "One Minute Remaining"},
-                                  {570, "Thirty Seconds Remaining"}},
-                                 600,
-                                 "9 minutes 59 seconds left"},
-                      LengthCase{"TwentyMinutes",
-                                 game::GameLength::TwentyMinutes,
-                                 {{300, "Fifteen Minutes Remaining"},
-                                  {600, "Ten Minutes Remaining"},
-                                  {900, "Five Minutes Remaining"},
-                                  {960, "Four Minutes Remaining"},
-                                  {1020, "Three Minutes Remaining"},
-                                  {1080, "Two Minutes Remaining"},
-                                  {1140, "One Minute Remaining"},
-                                  {1170, "Thirty Seconds Remaining"}},
-                                 1200,
-                                 "19 minutes 59 seconds left"}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Lengths, Length,
+                         ::testing::Values(LengthCase{"FiveMinutes",
+                                                      game::GameLength::FiveMinutes,
+                                                      {{60, "Four Minutes Remaining"},
+                                                       {120, "Three Minutes Remaining"},
+                                                       {180, "Two Minutes Remaining"},
+                                                       {240, "One Minute Remaining"},
+                                                       {270, "Thirty Seconds Remaining"}},
+                                                      300,
+                                                      "4 minutes 59 seconds left"},
+                                           LengthCase{"TenMinutes",
+                                                      game::GameLength::TenMinutes,
+                                                      {{300, "Five Minutes Remaining"},
+                                                       {360, "Four Minutes Remaining"},
+                                                       {420, "Three Minutes Remaining"},
+                                                       {480, "Two Minutes Remaining"},
+                                                       {540, "One Minute Remaining"},
+                                                       {570, "Thirty Seconds Remaining"}},
+                                                      600,
+                                                      "9 minutes 59 seconds left"},
+                                           LengthCase{"TwentyMinutes",
+                                                      game::GameLength::TwentyMinutes,
+                                                      {{300, "Fifteen Minutes Remaining"},
+                                                       {600, "Ten Minutes Remaining"},
+                                                       {900, "Five Minutes Remaining"},
+                                                       {960, "Four Minutes Remaining"},
+                                                       {1020, "Three Minutes Remaining"},
+                                                       {1080, "Two Minutes Remaining"},
+                                                       {1140, "One Minute Remaining"},
+                                                       {1170, "Thirty Seconds Remaining"}},
+                                                      1200,
+                                                      "19 minutes 59 seconds left"}),
+                         ByName());
 
 TEST_F(GameTest, AGameWithoutAClockEndsOnStart)
 {
@@ -283,9 +286,9 @@ TEST_F(GameTest, AGameWithoutAClockEndsOnStart)
     game.TimeLeft1Click();
     game.GameStatus1Click();
     game.MissedWords1Click();
-    EXPECT_EQ(voice.heard, (Heard{"There is no clock.",
-                                  "You found 1 of 2 valid words and 0 invalid words. There is no clock.",
-                                  "Missed words come after the game."}));
+    EXPECT_EQ(voice.heard,
+              (Heard{"There is no clock.", "You found 1 of 2 valid words and 0 invalid words. There is no clock.",
+                     "Missed words come after the game."}));
     EXPECT_FALSE(board.missedShown);
 
     voice.heard.clear();

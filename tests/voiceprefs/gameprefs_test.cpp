@@ -86,7 +86,8 @@ protected:
     {
         testsupport::PlainBoard board;
         testsupport::RecordingVoice voice;
-        session::GameSession run(board, voice, nullptr, {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
+        session::GameSession run(board, voice, nullptr,
+                                 {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
         run.game().FormActivate();
         for (const std::string& word : words) {
             board.setTypedWord(word);
@@ -119,7 +120,8 @@ TEST_F(KeptAcrossRuns, TheLengthChosenIsTheNextRunsToo)
     {
         testsupport::PlainBoard board;
         testsupport::RecordingVoice voice;
-        session::GameSession run(board, voice, nullptr, {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
+        session::GameSession run(board, voice, nullptr,
+                                 {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
         const auto lengthKey = std::find_if(session::commandTable().begin(), session::commandTable().end(),
                                             [](const session::Command& c) { return c.name == "GameLength1"; });
         ASSERT_NE(lengthKey, session::commandTable().end());
@@ -129,7 +131,8 @@ TEST_F(KeptAcrossRuns, TheLengthChosenIsTheNextRunsToo)
     }
     testsupport::PlainBoard board;
     testsupport::RecordingVoice voice;
-    session::GameSession run(board, voice, nullptr, {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
+    session::GameSession run(board, voice, nullptr,
+                             {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
     run.game().FormActivate();
     EXPECT_EQ(board.last, 1200);
 }
