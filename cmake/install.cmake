@@ -34,6 +34,9 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/scripts/zorvane-launcher DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/data/candidates.txt ${PROJECT_SOURCE_DIR}/data/wordlist.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvane)
 install(FILES ${PROJECT_SOURCE_DIR}/data/LICENSE-wordlists DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The players' README, and the guide in doc/ beside it, where the README's links find it.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/doc/guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 # The GPL's text beside the docs, where Fedora's %license and others look for it. A Debian
 # package leaves it out (scripts/make-package): its copyright file points to common-licenses.
 option(ZORVANE_INSTALL_COPYING "Install COPYING, the GPL's text, with the docs" ON)

@@ -22,8 +22,6 @@ constexpr std::array<std::pair<int, const char*>, 8> CLOCK_WARNINGS{{
     {60, "One Minute Remaining"},
     {30, "Thirty Seconds Remaining"},
 }};
-// The countdown speaks the seconds left below this.
-constexpr int COUNTDOWN = 10;
 
 }  // namespace
 
@@ -121,7 +119,7 @@ void Game::Timer1Timer()
         if (left == at)
             speaker_.speak(text);
     }
-    if (left < COUNTDOWN)
+    if (left <= COUNTDOWN_SECONDS)
         speaker_.speak(std::to_string(left));
     if (position == last)
         endgame();

@@ -18,6 +18,10 @@ namespace game {
 inline constexpr int POOL_SIZE = 10;
 inline constexpr int CLOCK_FIRST = 1;
 inline constexpr int CLOCK_LAST = 300;
+// The last ticks speak the seconds left, from this many down to 0 at the clock's end.
+inline constexpr int COUNTDOWN_SECONDS = 9;
+// Where the countdown begins in the five-minute game.
+inline constexpr int CLOCK_COUNTDOWN_FROM = CLOCK_LAST - COUNTDOWN_SECONDS;
 inline constexpr const char* INITIAL_WORD = "EEFRGTYUJI";
 
 // How long a game lasts: the player's choice, five minutes unless changed.
@@ -47,7 +51,7 @@ std::string rateText(speech::RateChange change);
 // The run-together lower-case names (initarrays, letterfit, endgame, announceword, reviewmode,
 // lastitem, letterused) and the designer's handler names (Button3Click, Timer1Timer) are the
 // game's own, kept on purpose: the commands, the tests and HACKING.md find the code by them.
-// Every name added since is camelCase (confirmRate, scoreTypedWord).
+// Every other name is camelCase (confirmRate, scoreTypedWord).
 class Game {
 public:
     // Where the word draw takes its seed from.

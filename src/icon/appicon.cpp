@@ -65,7 +65,7 @@ namespace {
 constexpr std::array SIZES{16, 24, 32, 48, 64, 128, 256};
 
 // Drawing every size is a tenth of the start-up's work, and a platform that shows no window icon
-// never asks for one: the sizes are drawn on first use, all at once, as they were before.
+// never asks for one: the sizes are drawn on first use, all at once.
 class DrawnIcon : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override

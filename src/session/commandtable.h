@@ -41,7 +41,8 @@ struct Command {
     int letter = 0;  // Speak Letter's pool position, 1 to 10
 };
 
-// The commands in the order the menus show them: the game's own first, then those added since.
+// The commands in the order the menus show them: the designer's (Add2 to SpeakLetter101), then the
+// rate, time and recall commands.
 const std::vector<Command>& commandTable();
 
 }  // namespace session

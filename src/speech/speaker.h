@@ -24,7 +24,7 @@ enum class Spelling {
 // speak / quietnow over a voice, with the speech switch, and the texts heard lately. Texts are
 // Windows-1252 bytes.
 // speak, quietnow and speechon are the game's own names, kept on purpose as the rules call them;
-// the names added since are camelCase (speakAlways, queueDirect).
+// every other name is camelCase (speakAlways, queueDirect).
 class Speaker {
 public:
     explicit Speaker(Voice& voice, Announcer* screenReader = nullptr) : voice_(voice), screenReader_(screenReader)

@@ -112,7 +112,7 @@ public:
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
         // Orca 48 takes a list that gets the focus for its selected entry and brailles that entry
-        // alone, so a list entered again never showed its name. Without the selection interface,
+        // alone, so a list entered again would never show its name. Without the selection interface,
         // as on Qt 6.4, the list itself is presented on every entry, by name, and the remembered
         // entry from the first arrow key on.
         if (type == QAccessible::SelectionInterface)

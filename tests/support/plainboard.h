@@ -14,8 +14,8 @@
 
 namespace testsupport {
 
-// The game state on plain fields. The real edit fields upper-case with Qt's case mapping,
-// accented letters included; here only a to z are upper-cased, enough for ASCII words.
+// The game state on plain fields. The windows' edit fields upper-case through our own table
+// (wintext), accented letters included; here only a to z are upper-cased, enough for ASCII words.
 class PlainBoard : public game::Board {
 public:
     std::string shownWord() const override { return shown; }

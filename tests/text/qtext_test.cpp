@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Our own table against Qt's codec (ICU's, on Debian) and Qt's case mapping, which the Qt window
-// was first built on: the two must agree on every byte and every UTF-16 unit.
+// Our own table against Qt's codec (ICU's, on Debian) and Qt's case mapping: the two must agree on
+// every byte and every UTF-16 unit, so a Qt string the window gets means what Qt would make of it.
 #include "qtext.h"
 #include "wintext.h"
 
