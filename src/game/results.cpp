@@ -122,13 +122,14 @@ void Game::endgame()
         const auto total = static_cast<int>(makeable_->size());
         speaker_.speak((total == 1 ? "There was " : "There were ") + wordsText(total) + " to find.");
     }
+    board_.setStatus(readCount(WordList::Invalid) == 0 ? found : "Press Control R to review the invalid words.");
+    // Last, as keeping it may fail with the player's error box.
     const int valid = readCount(WordList::Valid);
     if (keepBest && valid > bestWords) {
         bestWords = valid;
         speaker_.speak("A new best: " + wordsText(valid) + ".");
         keepBest(valid);
     }
-    board_.setStatus(readCount(WordList::Invalid) == 0 ? found : "Press Control R to review the invalid words.");
 }
 
 void Game::GameStatus1Click()
