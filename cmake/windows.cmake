@@ -41,6 +41,7 @@ if(BUILD_TESTING)
   # Its own code, not ours: without our warnings. It names its targets GTest:: itself.
   set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS "")
   add_subdirectory(tests)
+  add_subdirectory(tests/windows/keytable)
   add_subdirectory(tests/windows/probe)
   add_subdirectory(tests/windows/recordedgame)
   add_subdirectory(tests/windows/recorder)

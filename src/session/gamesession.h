@@ -3,34 +3,40 @@
 
 #include "announcer.h"
 #include "board.h"
-#include "commandtable.h"
 #include "game.h"
 #include "playervoice.h"
+#include "ratechange.h"
 #include "speaker.h"
 #include "voice.h"
 
 namespace session {
 
+struct Command;
+
+// The commands a window carries out on itself.
+class WindowCommands {
+public:
+    // Quit Game: the program ends once the command's handler has returned, with no close step.
+    virtual void quitGame() = 0;
+    // Valid Words: the focus to the valid list, which no Tab reaches.
+    virtual void focusValidList() = 0;
+
+protected:
+    ~WindowCommands() = default;
+};
+
 // The game as both windows run it: the rules on a board, the speaker over the voice, the player's
-// voice settings, and the commands that are no window's own. The speech switch starts as the
+// voice settings, and every command of the command table. The speech switch starts as the
 // player left it, so a player on braille starts silent and the first word goes to the screen reader.
 class GameSession {
 public:
-    GameSession(game::Board& board, speech::Voice& voice, speech::Announcer* screenReader,
+    GameSession(game::Board& board, WindowCommands& window, speech::Voice& voice, speech::Announcer* screenReader,
                 voiceprefs::PlayerVoice::Places voiceSettings);
 
-    // Runs command; Quit Game and Valid Words are the window's own and never come here.
     void run(const Command& command);
-    // Whether the window runs command itself.
-    static bool windowsOwn(Action action) { return action == Action::QuitGame || action == Action::ValidWords; }
 
     // Start, with the player's voice settings read again first.
     void startGame();
-
-    game::Game& game() { return game_; }
-    const speech::Speaker& speaker() const { return speaker_; }
-
-private:
     // Toggle Speech, the switch kept for the next start.
     void toggleSpeech();
     // Game Length, the choice kept for the next run.
@@ -38,6 +44,12 @@ private:
     // A rate key's change, confirmed at the new rate.
     void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
 
+    game::Game& game() { return game_; }
+    WindowCommands& window() { return window_; }
+    const speech::Speaker& speaker() const { return speaker_; }
+
+private:
+    WindowCommands& window_;
     voiceprefs::PlayerVoice playerVoice_;
     speech::Speaker speaker_;
     game::Game game_;

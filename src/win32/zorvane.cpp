@@ -6,24 +6,21 @@
 #include <utility>
 #include <windowsx.h>
 
+#include "accelerators.h"
 #include "errorbox.h"
+#include "guard.h"
 #include "orcavoice.h"
 #include "ownrate.h"
 #include "wide.h"
+#include "windowlayout.h"
 
 namespace win32 {
 
 namespace {
 
+namespace layout = session::layout;
+
 constexpr const wchar_t* WINDOW_CLASS = L"Tzorvania";
-constexpr int CLIENT_WIDTH = 650;
-constexpr int CLIENT_HEIGHT = 441;
-constexpr int LIST_TOP = 64;
-constexpr int LIST_WIDTH = 137;
-// The missed list covers both lists, from the valid list's left to the invalid list's right.
-constexpr int MISSED_LEFT = 360;
-constexpr int MISSED_WIDTH = 502 + LIST_WIDTH - MISSED_LEFT;
-constexpr int LIST_BOTTOM_GAP = 32;
 constexpr UINT_PTR CLOCK_TIMER = 1;
 constexpr UINT CLOCK_INTERVAL_MS = 1000;
 constexpr UINT_PTR LIST_SUBCLASS = 1;
@@ -32,84 +29,19 @@ constexpr UINT FIRST_ACTIVATION = WM_APP + 1;
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD CHILD = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-constexpr const char* DOWNLOAD_PAGE = "https://www.brevicor.com/html/quorilex.html";
-constexpr const char* HOME_PAGE = "https://www.brevicor.com/";
-
-ACCEL key(BYTE modifiers, WORD virtualKey)
+COLORREF rgb(const layout::Colour& c)
 {
-    return ACCEL{static_cast<BYTE>(FVIRTKEY | modifiers), virtualKey, 0};
+    return RGB(c.red, c.green, c.blue);
 }
 
-ACCEL ctrl(WORD virtualKey)
+Font fontOf(const layout::Font& font)
 {
-    return key(FCONTROL, virtualKey);
+    return Font::named(toWide(font.family).c_str(), font.pixels, font.bold, font.underline);
 }
 
-// The keys that run command, the first of them shown in the menu.
-std::vector<ACCEL> keysOf(const session::Command& command)
+HBRUSH brushOf(const layout::Colour& c)
 {
-    using session::Action;
-    switch (command.action) {
-    case Action::Add:
-        return {ctrl('A')};
-    case Action::ToggleSpeech:
-        return {ctrl('S')};
-    case Action::ReviewInvalids:
-        return {ctrl('R')};
-    case Action::AddInvalid:
-        return {ctrl('I')};
-    case Action::StartGame:
-        return {ctrl(VK_F1)};
-    case Action::QuitGame:
-        return {ctrl('Q')};
-    case Action::SpellWord:
-        return {ctrl('X')};
-    case Action::SpeakWord:
-        return {ctrl('W')};
-    case Action::SpeakLetter:
-        return {key(0, static_cast<WORD>(VK_F1 + command.letter - 1))};
-    case Action::SpeakFaster:
-        // Plus needs Shift on some keyboards and not on others, and the number pad has its own
-        // plus, minus and 0.
-        return {ctrl(VK_OEM_PLUS), key(FCONTROL | FSHIFT, VK_OEM_PLUS), ctrl(VK_ADD)};
-    case Action::SpeakSlower:
-        return {ctrl(VK_OEM_MINUS), ctrl(VK_SUBTRACT)};
-    case Action::FollowScreenReader:
-        return {ctrl('0'), ctrl(VK_NUMPAD0)};
-    case Action::TimeLeft:
-        return {ctrl('T')};
-    case Action::ValidWords:
-        return {ctrl('L')};
-    case Action::GameStatus:
-        return {ctrl('G')};
-    case Action::RepeatLast:
-        return {key(0, VK_F12)};
-    case Action::PreviousText:
-        return {ctrl('P')};
-    case Action::NextText:
-        return {ctrl('N')};
-    case Action::MissedWords:
-        return {ctrl('M')};
-    case Action::GameLength:
-        return {ctrl('O')};
-    }
-    return {};
-}
-
-// The short form a menu shows at an item's right.
-std::wstring keyText(const ACCEL& accel)
-{
-    std::wstring text = (accel.fVirt & FCONTROL) ? L"Ctrl+" : L"";
-    const WORD vk = accel.key;
-    if (vk >= VK_F1 && vk <= VK_F24)
-        text += L"F" + std::to_wstring(vk - VK_F1 + 1);
-    else if (vk == VK_OEM_PLUS || vk == VK_ADD)
-        text += L"+";
-    else if (vk == VK_OEM_MINUS || vk == VK_SUBTRACT)
-        text += L"-";
-    else
-        text += static_cast<wchar_t>(vk);
-    return text;
+    return CreateSolidBrush(rgb(c));
 }
 
 std::wstring windowText(HWND control)
@@ -164,14 +96,14 @@ void registerClass(HINSTANCE instance)
 }  // namespace
 
 Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
-    : screenReader_(screenReader),
-      session_(*this, voice, screenReader, {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
-      wordFont_(Font::named(L"Courier New", 56, true)), entryFont_(Font::named(L"Courier New", 37, true)),
-      buttonFont_(Font::named(L"Courier New", 24, true)), countFont_(Font::named(L"Courier New", 56, true)),
-      listFont_(Font::named(L"Courier New", 21, true)), linkFont_(Font::named(L"Tahoma", 16, true, true)),
-      black_(CreateSolidBrush(RGB(0, 0, 0))), white_(CreateSolidBrush(RGB(255, 255, 255))),
-      validBackground_(CreateSolidBrush(RGB(221, 255, 255))),
-      invalidBackground_(CreateSolidBrush(RGB(250, 211, 213)))
+    : screenReader_(screenReader), session_(*this, *this, voice, screenReader,
+                                            {voiceprefs::orcaFolder(), "zorvane", voiceprefs::OWN_SETTINGS_FILE}),
+      wordFont_(fontOf(*layout::EDIT1.font)), entryFont_(fontOf(*layout::INPUT_WORD.font)),
+      buttonFont_(fontOf(*layout::BUTTON3.font)), countFont_(fontOf(*layout::LABEL1.font)),
+      listFont_(fontOf(*layout::LISTBOX1.font)), linkFont_(fontOf(*layout::URLLINK1.control.font)),
+      fieldBackground_(brushOf(*layout::EDIT1.background)), clientBackground_(brushOf(layout::CLIENT_BACKGROUND)),
+      validBackground_(brushOf(*layout::LISTBOX1.background)),
+      invalidBackground_(brushOf(*layout::LISTBOX2.background))
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
@@ -179,13 +111,13 @@ Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
     registerClass(instance);
 
     buildCommands();
-    RECT outer{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
+    RECT outer{0, 0, layout::CLIENT_WIDTH, layout::CLIENT_HEIGHT};
     AdjustWindowRectEx(&outer, WINDOW_STYLE, TRUE, 0);
     // Made with DefWindowProc and switched to ours once it knows this object: no handler of the
     // game runs while the window is built.
-    zorvania =
-        CreateWindowExW(0, WINDOW_CLASS, L"Zorvane by Brevicor", WINDOW_STYLE, 285, 194, outer.right - outer.left,
-                        outer.bottom - outer.top, nullptr, MainMenu1, instance, nullptr);
+    zorvania = CreateWindowExW(0, WINDOW_CLASS, toWide(layout::TITLE).c_str(), WINDOW_STYLE, layout::WINDOW_LEFT,
+                               layout::WINDOW_TOP, outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                               MainMenu1, instance, nullptr);
     if (!zorvania)
         throw std::runtime_error("Cannot create the window");
     SetWindowLongPtrW(zorvania, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -207,21 +139,19 @@ Tzorvania::~Tzorvania()
             RemoveWindowSubclass(l, listProc, LIST_SUBCLASS);
         DestroyWindow(zorvania);
     }
-    if (accelerators_)
-        DestroyAcceleratorTable(accelerators_);
 }
 
 template <typename Handler>
 LRESULT Tzorvania::guarded(Handler handler) noexcept
 {
-    try {
-        return handler();
-    } catch (const std::exception& error) {
-        errorbox::show(zorvania, error.what());
-    } catch (...) {
-        errorbox::show(zorvania, "");
-    }
-    return 0;
+    const auto show = [this](const char* message) { errorbox::show(zorvania, message); };
+    return session::guardedRun(handler, show);
+}
+
+HWND Tzorvania::make(const wchar_t* kind, const layout::Control& control, DWORD style, DWORD exStyle, int id)
+{
+    const layout::Rect& at = control.place;
+    return make(kind, toWide(control.caption).c_str(), style, exStyle, id, at.left, at.top, at.width, at.height);
 }
 
 HWND Tzorvania::make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left,
@@ -238,51 +168,55 @@ HWND Tzorvania::make(const wchar_t* kind, const wchar_t* text, DWORD style, DWOR
 void Tzorvania::buildControls()
 {
     // Made in the stacking order: the lists are drawn over the count labels.
-    Label1 = make(L"STATIC", L"0", SS_CENTER | SS_NOTIFY, 0, ID_LABEL1, 360, 11, 137, 63);
-    Label2 = make(L"STATIC", L"0", SS_CENTER | SS_NOTIFY, 0, ID_LABEL2, 496, 11, 137, 63);
+    Label1 = make(L"STATIC", layout::LABEL1, SS_CENTER | SS_NOTIFY, 0, ID_LABEL1);
+    Label2 = make(L"STATIC", layout::LABEL2, SS_CENTER | SS_NOTIFY, 0, ID_LABEL2);
     setFont(Label1, countFont_);
     setFont(Label2, countFont_);
 
-    name(L"Word", ID_EDIT1_NAME, 3, 7);
-    Edit1 =
-        make(L"EDIT", L"", ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1, 3, 7, 353, 71);
+    name(layout::EDIT1, ID_EDIT1_NAME);
+    Edit1 = make(L"EDIT", layout::EDIT1, ES_READONLY | ES_UPPERCASE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ID_EDIT1);
     setFont(Edit1, wordFont_);
     // A candidate line of any length is shown whole, so the word commands read all of it.
     SendMessageW(Edit1, EM_SETLIMITTEXT, 0, 0);
     setShownWord(game::INITIAL_WORD);
 
-    timerbar = make(PROGRESS_CLASSW, L"", 0, 0, ID_TIMERBAR, 3, 84, 353, 25);
+    timerbar = make(PROGRESS_CLASSW, layout::TIMERBAR, 0, 0, ID_TIMERBAR);
     SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, game::CLOCK_LAST);
     SendMessageW(timerbar, PBM_SETPOS, game::CLOCK_FIRST, 0);
 
-    name(L"Your word", ID_INPUT_WORD_NAME, 62, 122);
-    input_word = make(L"EDIT", L"", ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, ID_INPUT_WORD,
-                      62, 122, 233, 49);
+    name(layout::INPUT_WORD, ID_INPUT_WORD_NAME);
+    input_word = make(L"EDIT", layout::INPUT_WORD, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
+                      ID_INPUT_WORD);
     setFont(input_word, entryFont_);
 
-    const auto button = [&](int id, const wchar_t* caption, int top) {
-        HWND b = make(L"BUTTON", caption, BS_PUSHBUTTON, 0, id, 66, top, 227, 49);
+    const auto button = [&](int id, const layout::Control& c) {
+        HWND b = make(L"BUTTON", c, BS_PUSHBUTTON, 0, id);
         setFont(b, buttonFont_);
         return b;
     };
-    Button3 = button(ID_BUTTON3, L"ctrl A: Add", 180);
-    Button1 = button(ID_BUTTON1, L"ctrl F1: Start", 237);
-    Button2 = button(ID_BUTTON2, L"ctrl Q: Quit", 296);
+    Button3 = button(ID_BUTTON3, layout::BUTTON3);
+    Button1 = button(ID_BUTTON1, layout::BUTTON1);
+    Button2 = button(ID_BUTTON2, layout::BUTTON2);
 
-    URLLink1 = std::make_unique<TURLLink>(zorvania, ID_URLLINK1, L"Quorilex Free Download", 48, 360, linkFont_);
-    URLLink1->setLink(DOWNLOAD_PAGE);
-    URLLink2 = std::make_unique<TURLLink>(zorvania, ID_URLLINK2, L"Software for Blind Computer Users", 45, 382,
-                                          linkFont_);
-    URLLink2->setLink(HOME_PAGE);
+    const auto link = [&](int id, const layout::Link& description) {
+        const layout::Control& c = description.control;
+        auto l = std::make_unique<TURLLink>(zorvania, id, toWide(c.caption), c.place.left, c.place.top, linkFont_);
+        l->setLink(description.address);
+        return l;
+    };
+    URLLink1 = link(ID_URLLINK1, layout::URLLINK1);
+    URLLink2 = link(ID_URLLINK2, layout::URLLINK2);
 
-    const DWORD listStyle = WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
     // A list box shows no text of its own: its text is the name a screen reader gives the list.
-    ListBox1 =
-        make(L"LISTBOX", L"Valid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX1, 360, LIST_TOP, LIST_WIDTH, 345);
-    ListBox2 = make(L"LISTBOX", L"Invalid words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX2, 502, LIST_TOP,
-                    LIST_WIDTH, 345);
-    ListBox3 = make(L"LISTBOX", L"Missed words", listStyle, WS_EX_CLIENTEDGE, ID_LISTBOX3, MISSED_LEFT, LIST_TOP,
-                    MISSED_WIDTH, 345);
+    const DWORD listStyle = WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    const auto list = [&](int id, const layout::Control& c) {
+        const layout::Rect& at = c.place;
+        return make(L"LISTBOX", toWide(c.accessibleName).c_str(), listStyle, WS_EX_CLIENTEDGE, id, at.left, at.top,
+                    at.width, at.height);
+    };
+    ListBox1 = list(ID_LISTBOX1, layout::LISTBOX1);
+    ListBox2 = list(ID_LISTBOX2, layout::LISTBOX2);
+    ListBox3 = list(ID_LISTBOX3, layout::LISTBOX3);
     ShowWindow(ListBox3, SW_HIDE);
     for (HWND l : {ListBox1, ListBox2, ListBox3}) {
         setFont(l, listFont_);
@@ -295,20 +229,18 @@ void Tzorvania::buildControls()
     placeFollowers();
 }
 
-void Tzorvania::name(const wchar_t* text, int id, int left, int top)
+void Tzorvania::name(const layout::Control& control, int id)
 {
-    make(L"STATIC", text, SS_LEFT, 0, id, left, top, 0, 0);
+    make(L"STATIC", toWide(control.accessibleName).c_str(), SS_LEFT, 0, id, control.place.left, control.place.top,
+         0, 0);
 }
 
 void Tzorvania::command(HMENU menu, const session::Command& command)
 {
     const int id = FIRST_COMMAND + static_cast<int>(commands_.size());
-    std::vector<ACCEL> keys = keysOf(command);
-    for (ACCEL& k : keys)
-        k.cmd = static_cast<WORD>(id);
-    const std::wstring shown = toWide(command.caption) + L"\t" + keyText(keys.front());
+    const std::wstring shown = toWide(command.caption) + L"\t" + toWide(session::keyText(command.keys.front()));
     AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), shown.c_str());
-    commands_.push_back({&command, std::move(keys)});
+    commands_.push_back(&command);
 }
 
 void Tzorvania::buildCommands()
@@ -320,13 +252,7 @@ void Tzorvania::buildCommands()
     AppendMenuW(MainMenu1, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(word), L"Word");
     for (const session::Command& c : session::commandTable())
         command(c.menu == session::Menu::Controls ? controls : word, c);
-
-    std::vector<ACCEL> table;
-    for (const MenuCommand& c : commands_)
-        table.insert(table.end(), c.keys.begin(), c.keys.end());
-    accelerators_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
-    if (!accelerators_)
-        throw std::runtime_error("Cannot make the window's shortcut keys");
+    accelerators_ = makeAccelerators();
 }
 
 void Tzorvania::show(int showCommand)
@@ -338,9 +264,9 @@ void Tzorvania::show(int showCommand)
     RECT outer{};
     GetClientRect(zorvania, &client);
     GetWindowRect(zorvania, &outer);
-    const int width = outer.right - outer.left + CLIENT_WIDTH - client.right;
-    const int height = outer.bottom - outer.top + CLIENT_HEIGHT - client.bottom;
-    if (client.right != CLIENT_WIDTH || client.bottom != CLIENT_HEIGHT)
+    const int width = outer.right - outer.left + layout::CLIENT_WIDTH - client.right;
+    const int height = outer.bottom - outer.top + layout::CLIENT_HEIGHT - client.bottom;
+    if (client.right != layout::CLIENT_WIDTH || client.bottom != layout::CLIENT_HEIGHT)
         SetWindowPos(zorvania, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateWindow(zorvania);
 }
@@ -365,7 +291,7 @@ bool Tzorvania::routeKey(const MSG& message)
     if (message.hwnd != zorvania && !IsChild(zorvania, message.hwnd))
         return false;
     // A shortcut's press goes to its command only; its release still reaches the focused control.
-    if (TranslateAcceleratorW(zorvania, accelerators_, const_cast<MSG*>(&message)))
+    if (TranslateAcceleratorW(zorvania, accelerators_.get(), const_cast<MSG*>(&message)))
         return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
         // The entry field is the only tab stop. The key went down in the list all the same.
@@ -455,7 +381,7 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void Tzorvania::commandMessage(int id, int code)
 {
     if (id >= FIRST_COMMAND && id < FIRST_COMMAND + static_cast<int>(commands_.size())) {
-        runCommand(*commands_[static_cast<std::size_t>(id - FIRST_COMMAND)].command);
+        session_.run(*commands_[static_cast<std::size_t>(id - FIRST_COMMAND)]);
         return;
     }
     if (code == BN_CLICKED && id == ID_BUTTON3)
@@ -496,23 +422,30 @@ void Tzorvania::activated(WPARAM state)
 
 std::optional<LRESULT> Tzorvania::controlColours(HDC dc, HWND control)
 {
-    const auto paint = [dc](COLORREF text, COLORREF background, HBRUSH brush) {
-        SetTextColor(dc, text);
-        SetBkColor(dc, background);
+    // Without a colour of its own, a control is on the client's background in the system's text colour.
+    const auto paint = [dc](const std::optional<layout::Colour>& text,
+                            const std::optional<layout::Colour>& background, HBRUSH brush) {
+        SetTextColor(dc, text ? rgb(*text) : GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, rgb(background.value_or(layout::CLIENT_BACKGROUND)));
         return reinterpret_cast<LRESULT>(brush);
     };
-    if (control == Edit1 || control == input_word)
-        return paint(RGB(255, 255, 255), RGB(0, 0, 0), black_.get());
+    const auto on = [&](const layout::Control& c, HBRUSH brush) { return paint(c.text, c.background, brush); };
+    if (control == Edit1)
+        return on(layout::EDIT1, fieldBackground_.get());
+    if (control == input_word)
+        return on(layout::INPUT_WORD, fieldBackground_.get());
     if (control == Label1 || control == Label2) {
         SetBkMode(dc, TRANSPARENT);
-        return paint(control == Label1 ? RGB(0, 0, 255) : RGB(255, 0, 0), RGB(255, 255, 255), white_.get());
+        return on(control == Label1 ? layout::LABEL1 : layout::LABEL2, clientBackground_.get());
     }
     if (control == URLLink1->hwnd() || control == URLLink2->hwnd())
-        return paint(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255), white_.get());
+        return on(layout::URLLINK1.control, clientBackground_.get());
     if (control == ListBox1)
-        return paint(RGB(0, 0, 0), RGB(221, 255, 255), validBackground_.get());
+        return on(layout::LISTBOX1, validBackground_.get());
     if (control == ListBox2)
-        return paint(RGB(255, 0, 0), RGB(250, 211, 213), invalidBackground_.get());
+        return on(layout::LISTBOX2, invalidBackground_.get());
+    if (control == ListBox3)
+        return on(layout::LISTBOX3, clientBackground_.get());
     return std::nullopt;
 }
 
@@ -582,26 +515,20 @@ void Tzorvania::placeFollowers()
         RECT at{};
         GetWindowRect(l, &at);
         MapWindowPoints(nullptr, zorvania, reinterpret_cast<POINT*>(&at), 2);
-        SetWindowPos(l, nullptr, at.left, LIST_TOP, at.right - at.left, client.bottom - LIST_BOTTOM_GAP - LIST_TOP,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(l, nullptr, at.left, at.top, at.right - at.left,
+                     client.bottom - layout::LIST_BOTTOM_GAP - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(StatusBar1, WM_SIZE, 0, 0);
 }
 
-void Tzorvania::runCommand(const session::Command& command)
+void Tzorvania::quitGame()
 {
-    switch (command.action) {
-    case session::Action::QuitGame:
-        // No close step of the window runs: the loop ends once this handler has returned.
-        PostQuitMessage(0);
-        return;
-    case session::Action::ValidWords:
-        // The keyboard's way to the valid list, which no Tab reaches.
-        SetFocus(ListBox1);
-        return;
-    default:
-        session_.run(command);
-    }
+    PostQuitMessage(0);
+}
+
+void Tzorvania::focusValidList()
+{
+    SetFocus(ListBox1);
 }
 
 HWND Tzorvania::list(game::WordList which) const

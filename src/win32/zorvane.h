@@ -8,6 +8,7 @@
 #include <vector>
 #include <windows.h>
 
+#include "accelerators.h"
 #include "board.h"
 #include "commandtable.h"
 #include "font.h"
@@ -15,11 +16,11 @@
 #include "uianotifier.h"
 #include "urllink.h"
 #include "voice.h"
+#include "windowlayout.h"
 
 namespace win32 {
 
-// The window's control identifiers; a command's identifier is its place in the command table
-// plus FIRST_COMMAND.
+// The window's control identifiers; the commands' are from FIRST_COMMAND (accelerators.h) on.
 enum ControlId : int {
     ID_EDIT1 = 101,
     ID_TIMERBAR,
@@ -37,13 +38,12 @@ enum ControlId : int {
     ID_EDIT1_NAME,
     ID_INPUT_WORD_NAME,
     ID_LISTBOX3,
-    FIRST_COMMAND = 1000,
 };
 
 // The main window on Win32 controls: its controls hold the game state, and every command, click,
 // key, focus change and tick reaches the game through one guard, whose escaping error ends in
 // the error box.
-class Tzorvania : public game::Board {
+class Tzorvania : public game::Board, private session::WindowCommands {
 public:
     // The window on voice; with the game's own voice off, its texts go to screenReader where one is
     // given, which must outlive the window.
@@ -98,12 +98,6 @@ public:
     HMENU MainMenu1 = nullptr;
 
 private:
-    // A command in the menu, with the keys that run it (the first shown in the menu).
-    struct MenuCommand {
-        const session::Command* command;
-        std::vector<ACCEL> keys;
-    };
-
     struct BrushDeleter {
         void operator()(HBRUSH brush) const { DeleteObject(brush); }
     };
@@ -126,12 +120,18 @@ private:
 
     HWND make(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id, int left, int top,
               int width, int height);
+    // control where the layout places it, showing its caption.
+    HWND make(const wchar_t* kind, const session::layout::Control& control, DWORD style, DWORD exStyle, int id);
     void buildControls();
-    // A screen reader names an edit field by the static text just before it: a label of no size.
-    void name(const wchar_t* text, int id, int left, int top);
+    // A screen reader names an edit field by the static text just before it: a label of no size
+    // at the field's place.
+    void name(const session::layout::Control& field, int id);
     void buildCommands();
+    // A menu item, shown with its first key.
     void command(HMENU menu, const session::Command& command);
-    void runCommand(const session::Command& command);
+    // session::WindowCommands
+    void quitGame() override;
+    void focusValidList() override;
     void placeFollowers();
     // Keys that the window takes before the focused control: the command table's, then Tab.
     bool routeKey(const MSG& message);
@@ -148,13 +148,14 @@ private:
     Font countFont_;
     Font listFont_;
     Font linkFont_;
-    Brush black_;
-    Brush white_;
+    Brush fieldBackground_;
+    Brush clientBackground_;
     Brush validBackground_;
     Brush invalidBackground_;
 
-    std::vector<MenuCommand> commands_;
-    HACCEL accelerators_ = nullptr;
+    // The menu's commands by identifier, from FIRST_COMMAND on.
+    std::vector<const session::Command*> commands_;
+    Accelerators accelerators_;
     bool activated_ = false;
     bool clockRunning_ = false;
     bool pressed_ = false;

@@ -40,11 +40,4 @@ private:
     QString link_;
 };
 
-// The maker's pages the window links to.
-namespace links {
-inline const QString MAKER_SITE = QStringLiteral("https://www.brevicor.com");
-inline const QString DOWNLOAD_PAGE = MAKER_SITE + QStringLiteral("/html/quorilex.html");
-inline const QString HOME_PAGE = MAKER_SITE + QStringLiteral("/");
-}  // namespace links
-
 }  // namespace window

@@ -21,35 +21,35 @@
 #include "clockbar.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "guard.h"
 #include "listaccessible.h"
 #include "orcavoice.h"
 #include "ownrate.h"
 #include "screenreader.h"
-#include "urllink.h"
 #include "qtext.h"
+#include "urllink.h"
+#include "windowlayout.h"
 
 namespace window {
 
 namespace {
 
-constexpr int CLIENT_WIDTH = 650;
-constexpr int CLIENT_HEIGHT = 441;
-constexpr int LIST_TOP = 64;
-constexpr int LIST_WIDTH = 137;
-// The missed list covers both lists, from the valid list's left to the invalid list's right.
-constexpr int MISSED_LEFT = 360;
-constexpr int MISSED_WIDTH = 502 + LIST_WIDTH - MISSED_LEFT;
-constexpr int LIST_BOTTOM_GAP = 32;
-constexpr int STATUS_HEIGHT = 19;
+namespace layout = session::layout;
+
 constexpr std::chrono::milliseconds VOICE_WATCH_INTERVAL{100};
 
-QFont makeFont(const char* family, int pixels, bool bold = true, bool underline = false)
+QFont makeFont(const layout::Font& font)
 {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setUnderline(underline);
+    QFont f(QString::fromLatin1(font.family));
+    f.setPixelSize(font.pixels);
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
     return f;
+}
+
+QColor qtColour(const layout::Colour& c)
+{
+    return QColor(c.red, c.green, c.blue);
 }
 
 void colour(QWidget* widget, QPalette::ColorRole role, const QColor& c)
@@ -68,11 +68,9 @@ void substituteFonts()
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
 }
 
-constexpr const char* STATUS_TITLE = "Status";
-
-const char* countTitle(game::WordList which)
+const layout::Control& countControl(game::WordList which)
 {
-    return which == game::WordList::Valid ? "Valid count" : "Invalid count";
+    return which == game::WordList::Valid ? layout::LABEL1 : layout::LABEL2;
 }
 
 // A screen reader reads a label's or a status bar's name, not its text: the name carries the text.
@@ -90,55 +88,44 @@ voiceprefs::PlayerVoice::Places voiceSettingsPlaces()
             voiceprefs::OWN_SETTINGS_FILE};
 }
 
-// The keys that run command, the first of them shown in the menu.
-QList<QKeySequence> keysOf(const session::Command& command)
+QKeySequence qtKey(const session::KeyChord& chord)
 {
-    using session::Action;
-    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
-    switch (command.action) {
-    case Action::Add:
-        return {ctrl(Qt::Key_A)};
-    case Action::ToggleSpeech:
-        return {ctrl(Qt::Key_S)};
-    case Action::ReviewInvalids:
-        return {ctrl(Qt::Key_R)};
-    case Action::AddInvalid:
-        return {ctrl(Qt::Key_I)};
-    case Action::StartGame:
-        return {ctrl(Qt::Key_F1)};
-    case Action::QuitGame:
-        return {ctrl(Qt::Key_Q)};
-    case Action::SpellWord:
-        return {ctrl(Qt::Key_X)};
-    case Action::SpeakWord:
-        return {ctrl(Qt::Key_W)};
-    case Action::SpeakLetter:
-        return {QKeySequence(Qt::Key(Qt::Key_F1 + command.letter - 1))};
-    case Action::SpeakFaster:
-        // Ctrl+= is Ctrl+Plus without Shift.
-        return {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)};
-    case Action::SpeakSlower:
-        return {ctrl(Qt::Key_Minus)};
-    case Action::FollowScreenReader:
-        return {ctrl(Qt::Key_0)};
-    case Action::TimeLeft:
-        return {ctrl(Qt::Key_T)};
-    case Action::ValidWords:
-        return {ctrl(Qt::Key_L)};
-    case Action::GameStatus:
-        return {ctrl(Qt::Key_G)};
-    case Action::RepeatLast:
-        return {QKeySequence(Qt::Key_F12)};
-    case Action::PreviousText:
-        return {ctrl(Qt::Key_P)};
-    case Action::NextText:
-        return {ctrl(Qt::Key_N)};
-    case Action::MissedWords:
-        return {ctrl(Qt::Key_M)};
-    case Action::GameLength:
-        return {ctrl(Qt::Key_O)};
+    using session::Key;
+    Qt::KeyboardModifiers modifiers;
+    if (chord.ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (chord.shift)
+        modifiers |= Qt::ShiftModifier;
+    Qt::Key key = Qt::Key_unknown;
+    switch (chord.key) {
+    case Key::Plus:
+        key = Qt::Key_Plus;
+        break;
+    case Key::Minus:
+        key = Qt::Key_Minus;
+        break;
+    case Key::Equal:
+        key = Qt::Key_Equal;
+        break;
+    case Key::KeypadPlus:
+        key = Qt::Key_Plus;
+        modifiers |= Qt::KeypadModifier;
+        break;
+    case Key::KeypadMinus:
+        key = Qt::Key_Minus;
+        modifiers |= Qt::KeypadModifier;
+        break;
+    case Key::Keypad0:
+        key = Qt::Key_0;
+        modifiers |= Qt::KeypadModifier;
+        break;
+    default:
+        // Qt's letters, digits and function keys are in the same rows as ours.
+        key = chord.key >= Key::F1 && chord.key <= Key::F12
+                  ? Qt::Key(Qt::Key_F1 + (static_cast<int>(chord.key) - static_cast<int>(Key::F1)))
+                  : Qt::Key(static_cast<int>(chord.key));
     }
-    return {};
+    return QKeySequence(QKeyCombination(modifiers, key));
 }
 
 // A symbol that needs Shift on some keyboards (plus on a US one) is the same key with or without it.
@@ -152,15 +139,15 @@ bool isShiftedSymbol(int key)
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
     : QMainWindow(parent), voice_(std::move(voice)), screenReader_(screenReaderChannel(this)),
-      session_(*this, *voice_, screenReader_.get(), voiceSettingsPlaces())
+      session_(*this, *this, *voice_, screenReader_.get(), voiceSettingsPlaces())
 {
     substituteFonts();
-    setWindowTitle(QStringLiteral("Zorvane by Brevicor"));
+    setWindowTitle(QString::fromLatin1(layout::TITLE));
     setWindowIcon(appicon::icon());
     buildControls();
     buildCommands();
-    move(285, 194);
-    resize(CLIENT_WIDTH, CLIENT_HEIGHT + MainMenu1->sizeHint().height());
+    move(layout::WINDOW_LEFT, layout::WINDOW_TOP);
+    resize(layout::CLIENT_WIDTH, layout::CLIENT_HEIGHT + MainMenu1->sizeHint().height());
 
     // Commands must reach the window from whichever of its controls has the focus.
     installEventFilter(this);
@@ -181,14 +168,14 @@ template <typename Handler>
 auto Tzorvania::guarded(Handler handler)
 {
     return [this, handler] {
-        try {
+        const auto run = [this, &handler] {
             if constexpr (std::is_member_function_pointer_v<Handler>)
                 (session_.game().*handler)();
             else
                 handler();
-        } catch (const std::exception& error) {
-            errorbox::show(this, error.what());
-        }
+        };
+        const auto show = [this](const char* message) { errorbox::show(this, message); };
+        session::guardedRun(run, show);
     };
 }
 
@@ -200,43 +187,40 @@ void Tzorvania::buildControls()
     scroll->setFocusPolicy(Qt::NoFocus);
     client = new ClientArea(scroll);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    client->setMinimumSize(layout::CLIENT_WIDTH, layout::CLIENT_HEIGHT);
     client->setAutoFillBackground(true);
-    colour(client, QPalette::Window, Qt::white);
+    colour(client, QPalette::Window, qtColour(layout::CLIENT_BACKGROUND));
     scroll->setWidget(client);
     setCentralWidget(scroll);
 
-    const auto place = [](QWidget* w, const char* name, const char* accessible, int left, int top, int width,
-                          int height) {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setAccessibleName(QString::fromLatin1(accessible));
-        w->setGeometry(left, top, width, height);
+    // A label's colour is its WindowText; a field's and a list's their Text on their Base.
+    const auto place = [](QWidget* w, const layout::Control& c) {
+        w->setObjectName(QString::fromLatin1(c.name));
+        w->setAccessibleName(QString::fromLatin1(c.accessibleName));
+        w->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
+        if (c.font)
+            w->setFont(makeFont(*c.font));
+        const bool label = qobject_cast<QLabel*>(w) != nullptr;
+        if (c.text)
+            colour(w, label ? QPalette::WindowText : QPalette::Text, qtColour(*c.text));
+        if (c.background)
+            colour(w, QPalette::Base, qtColour(*c.background));
         // Only the bare background is a command; a click on a control stays there.
         w->setAttribute(Qt::WA_NoMousePropagation);
     };
-    const auto blackField = [&](WordField* field, int pixels) {
-        field->setFont(makeFont("Courier New", pixels));
-        colour(field, QPalette::Base, Qt::black);
-        colour(field, QPalette::Text, Qt::white);
-    };
 
     // Made in the stacking order: the lists are drawn over the count labels.
-    Label1 = new QLabel(QStringLiteral("0"), client);
-    Label2 = new QLabel(QStringLiteral("0"), client);
-    place(Label1, "Label1", countTitle(game::WordList::Valid), 360, 11, 137, 63);
-    place(Label2, "Label2", countTitle(game::WordList::Invalid), 496, 11, 137, 63);
+    Label1 = new QLabel(QString::fromLatin1(layout::LABEL1.caption), client);
+    Label2 = new QLabel(QString::fromLatin1(layout::LABEL2.caption), client);
     for (const auto which : {game::WordList::Valid, game::WordList::Invalid}) {
         QLabel* label = count(which);
-        label->setFont(makeFont("Courier New", 56));
+        place(label, countControl(which));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        nameWithValue(label, countTitle(which), label->text());
+        nameWithValue(label, countControl(which).accessibleName, label->text());
     }
-    colour(Label1, QPalette::WindowText, QColor(0, 0, 255));
-    colour(Label2, QPalette::WindowText, QColor(255, 0, 0));
 
     Edit1 = new WordField(client);
-    place(Edit1, "Edit1", "Word", 3, 7, 353, 71);
-    blackField(Edit1, 56);
+    place(Edit1, layout::EDIT1);
     Edit1->setReadOnly(true);
     // A candidate line of any length is shown whole, so the word commands read all of it.
     Edit1->setMaxLength(std::numeric_limits<int>::max());
@@ -244,84 +228,75 @@ void Tzorvania::buildControls()
     Edit1->setWord(QString::fromLatin1(game::INITIAL_WORD));
 
     timerbar = new ClockBar(client);
-    place(timerbar, "timerbar", "Time", 3, 84, 353, 25);
+    place(timerbar, layout::TIMERBAR);
     timerbar->setRange(game::CLOCK_FIRST, game::CLOCK_LAST);
     timerbar->setValue(game::CLOCK_FIRST);
     timerbar->setTextVisible(false);
 
     input_word = new WordField(client);
-    place(input_word, "input_word", "Your word", 62, 122, 233, 49);
-    blackField(input_word, 37);
+    place(input_word, layout::INPUT_WORD);
     input_word->setFocusPolicy(Qt::StrongFocus);
 
-    const auto button = [&](QPushButton*& b, const char* name, const char* caption, int top, auto clicked) {
-        b = new QPushButton(QString::fromLatin1(caption), client);
-        place(b, name, caption, 66, top, 227, 49);
-        b->setFont(makeFont("Courier New", 24));
+    const auto button = [&](QPushButton*& b, const layout::Control& c, auto clicked) {
+        b = new QPushButton(QString::fromLatin1(c.caption), client);
+        place(b, c);
         // A click focuses it, as a button does; Tab skips it, back to the entry field.
         b->setFocusPolicy(Qt::ClickFocus);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, clicked);
     };
-    button(Button3, "Button3", "ctrl A: Add", 180, guarded(&game::Game::Button3Click));
-    button(Button1, "Button1", "ctrl F1: Start", 237, guarded([this] { session_.startGame(); }));
-    button(Button2, "Button2", "ctrl Q: Quit", 296, guarded([this] { close(); }));
+    button(Button3, layout::BUTTON3, guarded(&game::Game::Button3Click));
+    button(Button1, layout::BUTTON1, guarded([this] { session_.startGame(); }));
+    button(Button2, layout::BUTTON2, guarded([this] { close(); }));
 
     // The status bar lays itself out as it is made, so it is made before the client's font is set.
     StatusBar1 = new QStatusBar(client);
-    place(StatusBar1, "StatusBar1", STATUS_TITLE, 0, CLIENT_HEIGHT - STATUS_HEIGHT, CLIENT_WIDTH, STATUS_HEIGHT);
+    place(StatusBar1, layout::STATUSBAR1);
     StatusBar1->setSizeGripEnabled(true);
     colour(StatusBar1, QPalette::Window, QApplication::palette(StatusBar1).color(QPalette::Window));
     StatusBar1->setFont(QApplication::font(StatusBar1));
     StatusBar1->setAutoFillBackground(true);
 
     // Set only now: a control made under it lays its text out in it before its own font replaces it,
-    // which loads a face that no text uses. The links keep it as their saved font, as they always did.
-    client->setFont(makeFont("MS Sans Serif", 11, false));
+    // which loads a face that no text uses. The links keep it as their saved font.
+    client->setFont(makeFont(layout::CLIENT_FONT));
 
-    const auto link = [&](TURLLink*& l, const char* name, const char* caption, int left, int top,
-                          const QString& target) {
+    const auto link = [&](TURLLink*& l, const layout::Link& description) {
+        const layout::Control& c = description.control;
         l = new TURLLink(client);
-        l->setText(QString::fromLatin1(caption));
-        const QFont linkFont = makeFont("Tahoma", 16, true, true);
+        l->setText(QString::fromLatin1(c.caption));
+        const QFont linkFont = makeFont(*c.font);
         l->setFont(linkFont);
         l->setFocusFont(linkFont);
-        l->setLink(target);
+        l->setLink(QString::fromLatin1(description.address));
         l->setAutoFillBackground(true);
         l->adjustSize();
-        place(l, name, caption, left, top, l->width(), l->height());
+        place(l, {c.name, c.accessibleName, c.caption, {c.place.left, c.place.top, l->width(), l->height()}});
     };
-    link(URLLink1, "URLLink1", "Quorilex Free Download", 48, 360, links::DOWNLOAD_PAGE);
-    link(URLLink2, "URLLink2", "Software for Blind Computer Users", 45, 382, links::HOME_PAGE);
+    link(URLLink1, layout::URLLINK1);
+    link(URLLink2, layout::URLLINK2);
 
     ListBox1 = new WordList(client);
     ListBox2 = new InvalidList(client);
     ListBox3 = new InvalidList(client);
-    place(ListBox1, "ListBox1", "Valid words", 360, LIST_TOP, LIST_WIDTH, 345);
-    place(ListBox2, "ListBox2", "Invalid words", 502, LIST_TOP, LIST_WIDTH, 345);
-    place(ListBox3, "ListBox3", "Missed words", MISSED_LEFT, LIST_TOP, MISSED_WIDTH, 345);
+    place(ListBox1, layout::LISTBOX1);
+    place(ListBox2, layout::LISTBOX2);
+    place(ListBox3, layout::LISTBOX3);
     for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
                            static_cast<QListWidget*>(ListBox3)}) {
-        l->setFont(makeFont("Courier New", 21));
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setFocusPolicy(Qt::ClickFocus);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setTextElideMode(Qt::ElideNone);
     }
-    colour(ListBox1, QPalette::Base, QColor(221, 255, 255));
-    colour(ListBox1, QPalette::Text, Qt::black);
-    colour(ListBox2, QPalette::Base, QColor(250, 211, 213));
-    colour(ListBox2, QPalette::Text, QColor(255, 0, 0));
     ListBox2->onEnter = guarded(&game::Game::ListBox2Enter);
     ListBox2->onKeyDown = guarded(&game::Game::ListBox2KeyDown);
     ListBox2->onKeyUp = guarded(&game::Game::ListBox2KeyUp);
-    colour(ListBox3, QPalette::Base, Qt::white);
-    colour(ListBox3, QPalette::Text, Qt::black);
     ListBox3->onKeyDown = guarded(&game::Game::ListBox3KeyDown);
     ListBox3->onKeyUp = guarded(&game::Game::ListBox3KeyUp);
     ListBox3->hide();
 
-    StatusBar1->raise();  // the last of the client's children, where it always was
+    StatusBar1->raise();  // over every other control of the client
 
     client->onClick = guarded(&game::Game::Button3Click);
     client->onResize = [this] { placeFollowers(); };
@@ -345,10 +320,13 @@ void Tzorvania::command(QMenu* menu, const session::Command& command)
 {
     auto* action = menu->addAction(QString::fromStdString(command.caption));
     action->setObjectName(QString::fromStdString(command.name));
-    action->setShortcuts(keysOf(command));
+    QList<QKeySequence> keys;
+    for (const session::KeyChord& key : command.keys)
+        keys << qtKey(key);
+    action->setShortcuts(keys);
     // The window's key filter dispatches the keys; the menu only shows them.
     action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, guarded([this, &command] { runCommand(command); }));
+    connect(action, &QAction::triggered, this, guarded([this, &command] { session_.run(command); }));
     commands_.push_back(action);
 }
 
@@ -367,20 +345,16 @@ void Tzorvania::buildCommands()
         command(c.menu == session::Menu::Controls ? controlsMenu_ : wordMenu_, c);
 }
 
-void Tzorvania::runCommand(const session::Command& command)
+void Tzorvania::quitGame()
 {
-    switch (command.action) {
-    case session::Action::QuitGame:
-        // exit() rather than quit(): quit() would close the window first.
-        QCoreApplication::exit(0);
-        return;
-    case session::Action::ValidWords:
-        // The keyboard's way to the valid list, which no Tab reaches; the screen reader reads it there.
-        ListBox1->setFocus(Qt::OtherFocusReason);
-        return;
-    default:
-        session_.run(command);
-    }
+    // exit() rather than quit(): quit() would close the window first.
+    QCoreApplication::exit(0);
+}
+
+void Tzorvania::focusValidList()
+{
+    // The screen reader reads the list there.
+    ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void Tzorvania::placeFollowers()
@@ -388,19 +362,23 @@ void Tzorvania::placeFollowers()
     const int height = client->height();
     for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
                            static_cast<QListWidget*>(ListBox3)})
-        l->setGeometry(l->x(), LIST_TOP, l->width(), height - LIST_BOTTOM_GAP - LIST_TOP);
-    StatusBar1->setGeometry(0, height - STATUS_HEIGHT, client->width(), STATUS_HEIGHT);
+        l->setGeometry(l->x(), l->y(), l->width(), height - layout::LIST_BOTTOM_GAP - l->y());
+    const int statusHeight = layout::STATUSBAR1.place.height;
+    StatusBar1->setGeometry(0, height - statusHeight, client->width(), statusHeight);
 }
 
 QAction* Tzorvania::commandFor(const QKeyEvent& key) const
 {
-    Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // The number pad's own keys first, then the same keys elsewhere on the keyboard.
+    Qt::KeyboardModifiers modifiers = key.modifiers();
     if (isShiftedSymbol(key.key()))
         modifiers &= ~Qt::ShiftModifier;
-    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
-    for (QAction* action : commands_)
-        if (action->shortcuts().contains(pressed))
-            return action;
+    for (const Qt::KeyboardModifiers held : {modifiers, modifiers & ~Qt::KeypadModifier}) {
+        const QKeySequence pressed(QKeyCombination(held, Qt::Key(key.key())));
+        for (QAction* action : commands_)
+            if (action->shortcuts().contains(pressed))
+                return action;
+    }
     return nullptr;
 }
 
@@ -440,7 +418,7 @@ void Tzorvania::showEvent(QShowEvent* event)
     // The menu bar's height is known only now: the client area below it gets its full size.
     layout()->activate();
     const QSize inner = centralWidget()->size();
-    resize(width() + CLIENT_WIDTH - inner.width(), height() + CLIENT_HEIGHT - inner.height());
+    resize(width() + layout::CLIENT_WIDTH - inner.width(), height() + layout::CLIENT_HEIGHT - inner.height());
 }
 
 bool Tzorvania::event(QEvent* event)
@@ -536,7 +514,7 @@ void Tzorvania::setCountCaption(game::WordList which, const std::string& caption
 {
     QLabel* label = count(which);
     label->setText(wintext::toQString(caption));
-    nameWithValue(label, countTitle(which), label->text());
+    nameWithValue(label, countControl(which).accessibleName, label->text());
 }
 
 int Tzorvania::clockPosition() const
@@ -566,7 +544,7 @@ void Tzorvania::setClockRunning(bool running)
 void Tzorvania::setStatus(const std::string& text)
 {
     StatusBar1->showMessage(wintext::toQString(text));
-    nameWithValue(StatusBar1, STATUS_TITLE, StatusBar1->currentMessage());
+    nameWithValue(StatusBar1, layout::STATUSBAR1.accessibleName, StatusBar1->currentMessage());
 }
 
 void Tzorvania::setClockLast(int last)

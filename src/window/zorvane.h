@@ -33,7 +33,7 @@ class WordField;
 
 // The main window: its controls hold the game state, and every command, click, key, focus
 // change and tick is handed to the game through the error box's guard.
-class Tzorvania : public QMainWindow, public game::Board {
+class Tzorvania : public QMainWindow, public game::Board, private session::WindowCommands {
 public:
     explicit Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent = nullptr);
     ~Tzorvania() override;
@@ -101,7 +101,9 @@ private:
     void placeFollowers();
     // A menu item with its keys, the first of them shown in the menu.
     void command(QMenu* menu, const session::Command& command);
-    void runCommand(const session::Command& command);
+    // session::WindowCommands
+    void quitGame() override;
+    void focusValidList() override;
     QAction* commandFor(const QKeyEvent& key) const;
     QListWidget* list(game::WordList which) const;
     QLabel* count(game::WordList which) const;

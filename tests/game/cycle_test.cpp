@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
+#include "spokentexts.h"
 
 #include <ctime>
+
+namespace spoken = testsupport::spoken;
 
 namespace testsupport {
 namespace {
 
 Heard announcement(const std::string& word, game::Game::Spelling spelling)
 {
-    Heard texts{"The word is: " + word + ".", word + ": is spelled:"};
-    const Heard letters = spelled(word, spelling == game::Game::Spelling::Activation ? "." : "");
-    texts.insert(texts.end(), letters.begin(), letters.end());
-    return texts;
+    return spoken::announced(word, spelling == game::Game::Spelling::Activation ? "." : "");
 }
 
 std::string poolText(const game::Game& g)
@@ -44,11 +44,11 @@ TEST_P(TickTable, WarningsCountdownAndSummary)
 
     tick(game, 299);
 
-    Heard expected{"Four Minutes Remaining", "Three Minutes Remaining", "Two Minutes Remaining",
-                   "One Minute Remaining", "Thirty Seconds Remaining"};
+    Heard expected{spoken::FOUR_MINUTES, spoken::THREE_MINUTES, spoken::TWO_MINUTES, spoken::ONE_MINUTE,
+                   spoken::THIRTY_SECONDS};
     for (int left = 9; left >= 0; --left)
         expected.push_back(std::to_string(left));
-    expected.push_back("The game is over.");
+    expected.push_back(spoken::GAME_OVER);
     expected.push_back(GetParam().summary);
     EXPECT_EQ(voice.heard, expected);
     EXPECT_EQ(board.position, 300);
@@ -71,7 +71,7 @@ TEST_F(GameTest, WarningsFallOnTheirTicks)
     EXPECT_TRUE(voice.heard.empty());
     tick(game, 1);
     EXPECT_EQ(board.position, 60);
-    EXPECT_EQ(voice.heard, Heard{"Four Minutes Remaining"});
+    EXPECT_EQ(voice.heard, Heard{spoken::FOUR_MINUTES});
 }
 
 TEST_F(GameTest, VoiceFailureInATickKeepsTheClockRunning)
@@ -86,7 +86,7 @@ TEST_F(GameTest, VoiceFailureInATickKeepsTheClockRunning)
     // The bar stays at its end, so the next tick ends the game once the voice is back.
     voice.failure.reset();
     game.Timer1Timer();
-    EXPECT_EQ(voice.heard, (Heard{"0", "The game is over.", "You found 0 valid words and 0 invalid words."}));
+    EXPECT_EQ(voice.heard, (Heard{"0", spoken::GAME_OVER, "You found 0 valid words and 0 invalid words."}));
     EXPECT_FALSE(board.running);
 }
 
@@ -177,7 +177,7 @@ TEST_F(GameTest, StartDuringAGameKeepsThePhaseAndAfterTheEndStartsAFreshOne)
     EXPECT_EQ(board.freshPeriods, 1);
     voice.heard.clear();
     tick(game, 59);
-    EXPECT_EQ(voice.heard, Heard{"Four Minutes Remaining"});
+    EXPECT_EQ(voice.heard, Heard{spoken::FOUR_MINUTES});
 
     tick(game, 240);
     ASSERT_FALSE(board.running);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts heard lately, heard again, and the game's status on demand.
 #include "gamefixture.h"
+#include "spokentexts.h"
 
 #include <functional>
+
+namespace spoken = testsupport::spoken;
 
 namespace testsupport {
 namespace {
@@ -48,19 +51,19 @@ TEST_F(Recall, WalksBackAndForthThroughEveryTextOfTheGame)
     tickTo(60);
     voice.heard.clear();
     const std::vector<Step> walk{
-        {"Ctrl+P", previous, {"Four Minutes Remaining"}},
+        {"Ctrl+P", previous, {spoken::FOUR_MINUTES}},
         {"Ctrl+P", previous, {"Added: RADIO."}},
         {"Ctrl+P", previous, {"Invalid: ORDY."}},
         {"Ctrl+N", next, {"Added: RADIO."}},
-        {"F12", last, {"Four Minutes Remaining"}},
-        {"Ctrl+N", next, {"Four Minutes Remaining"}},
+        {"F12", last, {spoken::FOUR_MINUTES}},
+        {"Ctrl+N", next, {spoken::FOUR_MINUTES}},
         {"Ctrl+P", previous, {"Added: RADIO."}},
         {"Ctrl+P", previous, {"Invalid: ORDY."}},
         {"Ctrl+P", previous, {"Added: TONIC."}},
         {"Ctrl+P", previous, spelled("DICTIONARY", ".")},
         {"Ctrl+P", previous, {"DICTIONARY: is spelled:"}},
-        {"Ctrl+P", previous, {"The word is: DICTIONARY."}},
-        {"Ctrl+P", previous, {"The word is: DICTIONARY."}},
+        {"Ctrl+P", previous, {spoken::wordIs("DICTIONARY")}},
+        {"Ctrl+P", previous, {spoken::wordIs("DICTIONARY")}},
         {"Ctrl+N", next, {"DICTIONARY: is spelled:"}},
     };
     for (std::size_t i = 0; i < walk.size(); ++i) {

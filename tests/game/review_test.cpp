@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
+#include "spokentexts.h"
 
 #include <optional>
 
 namespace testsupport {
 namespace {
 
-const std::string ANNOUNCEMENT =
-    "Review mode has been entered. To add a word to the dictionary, select it from the list and press Control and "
-    "I.";
+const std::string ANNOUNCEMENT = spoken::REVIEW;
 const std::string INSTRUCTIONS =
     "Review mode has been entered. To add a word to the dictionary, use the up and down arrow keys to select it "
     "from the list and press Control and I.";

@@ -3,6 +3,9 @@
 #include "gamefixture.h"
 
 #include "announcer.h"
+#include "spokentexts.h"
+
+namespace spoken = testsupport::spoken;
 
 namespace testsupport {
 namespace {
@@ -41,8 +44,8 @@ protected:
 TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
 {
     game.ToggleSpeech1Click();
-    EXPECT_EQ(voice.heard, Heard{"Speech Off."});
-    EXPECT_EQ(reader.announced, Heard{"Speech Off."});
+    EXPECT_EQ(voice.heard, Heard{spoken::SPEECH_OFF});
+    EXPECT_EQ(reader.announced, Heard{spoken::SPEECH_OFF});
     voice.heard.clear();
     reader.announced.clear();
 
@@ -56,12 +59,12 @@ TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
     tickTo(295);
     EXPECT_EQ(reader.announced,
               (Heard{"Added: TONIC.", "Invalid: ORDY.", "C", "DICTIONARY.", "D, I, C, T, I, O, N, A, R, Y",
-                     "Four Minutes Remaining", "Three Minutes Remaining", "Two Minutes Remaining",
-                     "One Minute Remaining", "Thirty Seconds Remaining", "9", "8", "7", "6", "5"}));
+                     spoken::FOUR_MINUTES, spoken::THREE_MINUTES, spoken::TWO_MINUTES, spoken::ONE_MINUTE,
+                     spoken::THIRTY_SECONDS, "9", "8", "7", "6", "5"}));
     reader.announced.clear();
     tickTo(300);
     EXPECT_EQ(reader.announced,
-              (Heard{"4", "3", "2", "1", "0", "The game is over.", "You found 1 valid words and 1 invalid words.",
+              (Heard{"4", "3", "2", "1", "0", spoken::GAME_OVER, "You found 1 valid words and 1 invalid words.",
                      "There were 2 words to find."}));
     EXPECT_EQ(voice.heard, Heard{});
 }
@@ -77,10 +80,7 @@ TEST_F(SpeechOff, ReviewAnnouncesItsTextsButNotTheEntriesTheReaderReadsItself)
     board.selected = 0;
     game.ListBox2KeyUp();
     game.AddInvalid1Click();
-    EXPECT_EQ(reader.announced,
-              (Heard{"Review mode has been entered. To add a word to the dictionary, select it from the list and "
-                     "press Control and I.",
-                     "Added:  ORDY"}));
+    EXPECT_EQ(reader.announced, (Heard{spoken::REVIEW, "Added:  ORDY"}));
     // Silencing still reaches the voice, and only the voice.
     EXPECT_EQ(voice.heard, (Heard{PURGE, PURGE}));
     EXPECT_EQ(game.lastitem, "ORDY");
@@ -105,9 +105,9 @@ TEST_F(SpeechOff, TheStartSpellingFollowsTheWordAndTheSwitchReachesBoth)
 {
     game.ToggleSpeech1Click();
     game.Button1Click();
-    EXPECT_EQ(reader.announced, (Heard{"Speech Off.", "The word is: DICTIONARY.",
+    EXPECT_EQ(reader.announced, (Heard{spoken::SPEECH_OFF, spoken::wordIs("DICTIONARY"),
                                        "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y"}));
-    EXPECT_EQ(voice.heard, (Heard{"Speech Off."}));
+    EXPECT_EQ(voice.heard, (Heard{spoken::SPEECH_OFF}));
 
     reader.announced.clear();
     voice.heard.clear();
@@ -119,12 +119,12 @@ TEST_F(SpeechOff, TheStartSpellingFollowsTheWordAndTheSwitchReachesBoth)
     reader.screenReaderRuns = true;
     voice.heard.clear();
     game.ToggleSpeech1Click();
-    EXPECT_EQ(voice.heard, Heard{"Speech On."});
-    EXPECT_EQ(reader.announced, Heard{"Speech On."});
+    EXPECT_EQ(voice.heard, Heard{spoken::SPEECH_ON});
+    EXPECT_EQ(reader.announced, Heard{spoken::SPEECH_ON});
     game.Button1Click();
-    EXPECT_EQ(voice.heard, (Heard{"Speech On.", "The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D", "I",
-                                  "C", "T", "I", "O", "N", "A", "R", "Y"}));
-    EXPECT_EQ(reader.announced, Heard{"Speech On."});
+    EXPECT_EQ(voice.heard, (Heard{spoken::SPEECH_ON, spoken::wordIs("DICTIONARY"), "DICTIONARY: is spelled:", "D",
+                                  "I", "C", "T", "I", "O", "N", "A", "R", "Y"}));
+    EXPECT_EQ(reader.announced, Heard{spoken::SPEECH_ON});
 }
 
 // Orca drops an announcement while an identical one waits behind it, so a spelling sent letter by
@@ -136,7 +136,7 @@ TEST_F(SpeechOff, ADoubledLetterIsKeptInTheSpelling)
     reader.announced.clear();
     game.SpellWord1Click();
     EXPECT_EQ(reader.announced, Heard{"C, H, U, M, M, I, N, E, S, S"});
-    EXPECT_EQ(voice.heard, Heard{"Speech Off."});
+    EXPECT_EQ(voice.heard, Heard{spoken::SPEECH_OFF});
 }
 
 TEST_F(SpeechOff, TheTimeLeftGoesToTheScreenReader)
@@ -150,7 +150,7 @@ TEST_F(SpeechOff, TheTimeLeftGoesToTheScreenReader)
     tickTo(300);
     reader.announced.clear();
     game.TimeLeft1Click();
-    EXPECT_EQ(reader.announced, Heard{"The game is over."});
+    EXPECT_EQ(reader.announced, Heard{spoken::GAME_OVER});
     EXPECT_EQ(voice.heard, Heard{});
 }
 
@@ -236,10 +236,10 @@ TEST(JoinedAnnouncement, EachTextEndsBeforeTheNext)
     const std::vector<Case> cases = {
         {{}, ""},
         {{"Added: TONIC."}, "Added: TONIC."},
-        {{"The word is: DICTIONARY.", "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y"},
+        {{spoken::wordIs("DICTIONARY"), "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y"},
          "The word is: DICTIONARY. DICTIONARY: is spelled: D, I, C, T, I, O, N, A, R, Y"},
         {{"9", "8"}, "9. 8"},
-        {{"One Minute Remaining", "Invalid: ORDY."}, "One Minute Remaining. Invalid: ORDY."},
+        {{spoken::ONE_MINUTE, "Invalid: ORDY."}, "One Minute Remaining. Invalid: ORDY."},
         {{"Invalid: ORDY!", "x"}, "Invalid: ORDY! x"},
         // An accented letter ends a word as any letter does (UTF-8 of Windows-1252 bytes).
         {{"A, B, \xc3\x89", "F2"}, "A, B, \xc3\x89. F2"},

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefixture.h"
+#include "spokentexts.h"
 
 #include <functional>
+
+namespace spoken = testsupport::spoken;
 
 namespace testsupport {
 namespace {
@@ -66,17 +69,17 @@ TEST_P(TimeLeft, SpeaksTheClock)
     EXPECT_EQ(board.running, GetParam().running);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clock, TimeLeft,
-    ::testing::Values(TimeLeftCase{"Start", 1, true, "4 minutes 59 seconds left"},
-                      TimeLeftCase{"MinutesAndSeconds", 50, true, "4 minutes 10 seconds left"},
-                      TimeLeftCase{"WholeMinutes", 60, true, "4 minutes left"},
-                      TimeLeftCase{"OneOfEach", 239, true, "1 minute 1 second left"},
-                      TimeLeftCase{"SecondsOnly", 270, true, "30 seconds left"},
-                      TimeLeftCase{"LastSecond", 299, true, "1 second left"},
-                      TimeLeftCase{"Over", 300, false, "The game is over."},
-                      TimeLeftCase{"BeforeTheFirstGame", 1, false, "4 minutes 59 seconds left"}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Clock, TimeLeft,
+                         ::testing::Values(TimeLeftCase{"Start", 1, true, spoken::TIME_AT_START},
+                                           TimeLeftCase{"MinutesAndSeconds", 50, true,
+                                                        "4 minutes 10 seconds left"},
+                                           TimeLeftCase{"WholeMinutes", 60, true, "4 minutes left"},
+                                           TimeLeftCase{"OneOfEach", 239, true, "1 minute 1 second left"},
+                                           TimeLeftCase{"SecondsOnly", 270, true, "30 seconds left"},
+                                           TimeLeftCase{"LastSecond", 299, true, "1 second left"},
+                                           TimeLeftCase{"Over", 300, false, spoken::GAME_OVER},
+                                           TimeLeftCase{"BeforeTheFirstGame", 1, false, spoken::TIME_AT_START}),
+                         ByName());
 
 // Each rate key's change in the game's words; nothing with the game's voice off.
 TEST_F(GameTest, ConfirmsEachRateChange)
@@ -85,7 +88,7 @@ TEST_F(GameTest, ConfirmsEachRateChange)
     for (RateChange change : {RateChange::Faster, RateChange::Slower, RateChange::Fastest, RateChange::Slowest,
                               RateChange::FollowingScreenReader})
         game.confirmRate(change);
-    EXPECT_EQ(voice.heard, (Heard{"Faster.", "Slower.", "Fastest.", "Slowest.", "Following the screen reader."}));
+    EXPECT_EQ(voice.heard, (Heard{spoken::FASTER, spoken::SLOWER, "Fastest.", "Slowest.", spoken::FOLLOWING}));
     voice.heard.clear();
     speaker.speechon = false;
     game.confirmRate(RateChange::Faster);
@@ -102,7 +105,7 @@ TEST_F(GameTest, SpeechOffSilencesEverySpokenCommand)
     game.TimeLeft1Click();
     EXPECT_TRUE(voice.heard.empty());
     game.ToggleSpeech1Click();
-    EXPECT_EQ(voice.heard, Heard{"Speech On."});
+    EXPECT_EQ(voice.heard, Heard{spoken::SPEECH_ON});
 }
 
 TEST_F(GameTest, ToggleSpeechTwiceIsHeardBothWays)
@@ -111,7 +114,7 @@ TEST_F(GameTest, ToggleSpeechTwiceIsHeardBothWays)
     EXPECT_FALSE(speaker.speechon);
     game.ToggleSpeech1Click();
     EXPECT_TRUE(speaker.speechon);
-    EXPECT_EQ(voice.heard, (Heard{"Speech Off.", "Speech On."}));
+    EXPECT_EQ(voice.heard, (Heard{spoken::SPEECH_OFF, spoken::SPEECH_ON}));
 }
 
 TEST_F(GameTest, ToggleSpeechWithAFailingVoiceEndsWithSpeechOn)

@@ -12,8 +12,11 @@
 #include "ownrate.h"
 #include "recordedsettings.h"
 #include "speechdvoice.h"
+#include "spokentexts.h"
 #include "windowtestsupport.h"
 #include "zorvane.h"
+
+namespace spoken = testsupport::spoken;
 
 namespace fs = std::filesystem;
 
@@ -78,7 +81,7 @@ private slots:
         startTheGame();
         const auto first = heardFrom(0, 12);
         QCOMPARE(first.size(), std::size_t(12));
-        QCOMPARE(first.front(), std::make_pair(std::string("The word is: DICTIONARY."), 72));
+        QCOMPARE(first.front(), std::make_pair(std::string(spoken::wordIs("DICTIONARY")), 72));
 
         // Plus with its Shift (a US keyboard), = without it, the keypad's plus, then minus.
         std::size_t from = heardSoFar();
@@ -88,9 +91,11 @@ private slots:
         key(Qt::Key_Plus, Qt::ControlModifier);
         key(Qt::Key_Minus, Qt::ControlModifier);
         const auto stepped = heardFrom(from, 5);
-        QCOMPARE(stepped,
-                 (std::vector<std::pair<std::string, int>>{
-                     {"Faster.", 82}, {"Faster.", 92}, {"Fastest.", 100}, {"Fastest.", 100}, {"Slower.", 90}}));
+        QCOMPARE(stepped, (std::vector<std::pair<std::string, int>>{{spoken::FASTER, 82},
+                                                                    {spoken::FASTER, 92},
+                                                                    {"Fastest.", 100},
+                                                                    {"Fastest.", 100},
+                                                                    {spoken::SLOWER, 90}}));
         QCOMPARE(window_->input_word->text(), QString());
         QCOMPARE(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), std::optional<int>(90));
 
@@ -98,18 +103,18 @@ private slots:
         closeWindow();
         from = heardSoFar();
         startTheGame();
-        QCOMPARE(heardFrom(from, 1).front(), std::make_pair(std::string("The word is: DICTIONARY."), 90));
+        QCOMPARE(heardFrom(from, 1).front(), std::make_pair(std::string(spoken::wordIs("DICTIONARY")), 90));
         (void)heardFrom(from, 12);
 
         // Back to Orca's rate, which Start reads again.
         from = heardSoFar();
         key(Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(heardFrom(from, 1).front(), std::make_pair(std::string("Following the screen reader."), 72));
+        QCOMPARE(heardFrom(from, 1).front(), std::make_pair(std::string(spoken::FOLLOWING), 72));
         QVERIFY(!fs::exists(voiceprefs::OWN_SETTINGS_FILE));
         writeOrcaRate(25);
         from = heardSoFar();
         key(Qt::Key_F1, Qt::ControlModifier);
-        QCOMPARE(heardFrom(from, 1).front(), std::make_pair(std::string("The word is: DICTIONARY."), -48));
+        QCOMPARE(heardFrom(from, 1).front(), std::make_pair(std::string(spoken::wordIs("DICTIONARY")), -48));
         (void)heardFrom(from, 12);
         closeWindow();
     }
@@ -121,13 +126,13 @@ private slots:
         fs::remove(voiceprefs::OWN_SETTINGS_FILE);
         std::size_t from = heardSoFar();
         startTheGame();
-        QCOMPARE(heardFrom(from, 12).front(), std::make_pair(std::string("The word is: DICTIONARY."), 0));
+        QCOMPARE(heardFrom(from, 12).front(), std::make_pair(std::string(spoken::wordIs("DICTIONARY")), 0));
         from = heardSoFar();
         for (int i = 0; i < 11; ++i)
             key(Qt::Key_Minus, Qt::ControlModifier);
         const auto heard = heardFrom(from, 11);
         QCOMPARE(heard.size(), std::size_t(11));
-        QCOMPARE(heard[8], std::make_pair(std::string("Slower."), -90));
+        QCOMPARE(heard[8], std::make_pair(std::string(spoken::SLOWER), -90));
         QCOMPARE(heard[9], std::make_pair(std::string("Slowest."), -100));
         QCOMPARE(heard[10], std::make_pair(std::string("Slowest."), -100));
 
@@ -136,7 +141,7 @@ private slots:
         key(Qt::Key_Plus, Qt::ControlModifier);
         key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(heardFrom(from, 2),
-                 (std::vector<std::pair<std::string, int>>{{"Speech Off.", -100}, {"Speech On.", -90}}));
+                 (std::vector<std::pair<std::string, int>>{{spoken::SPEECH_OFF, -100}, {spoken::SPEECH_ON, -90}}));
         QCOMPARE(voiceprefs::readOwnRate(voiceprefs::OWN_SETTINGS_FILE), std::optional<int>(-90));
         closeWindow();
     }

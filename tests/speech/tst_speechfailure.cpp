@@ -17,9 +17,12 @@
 
 #include "controls.h"
 #include "speechdvoice.h"
+#include "spokentexts.h"
 #include "voiceworker.h"
 #include "windowtestsupport.h"
 #include "zorvane.h"
+
+namespace spoken = testsupport::spoken;
 
 namespace {
 
@@ -330,7 +333,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         // The announcement, its spelling line and the ten letters.
         TRY_COMPARE_WITH_TIMEOUT(recordedLines(record).size(), 12, 10000);
-        QCOMPARE(recordedLines(record).front(), QString("The word is: DICTIONARY."));
+        QCOMPARE(recordedLines(record).front(), QString::fromStdString(spoken::wordIs("DICTIONARY")));
         type("ordy");
         command(Qt::Key_A);
         TRY_COMPARE(recordedLines(record).size(), 13);

@@ -24,6 +24,9 @@
 #include "recordedsettings.h"
 #include "speaker.h"
 #include "speechdvoice.h"
+#include "spokentexts.h"
+
+namespace spoken = testsupport::spoken;
 
 namespace {
 
@@ -81,23 +84,23 @@ class Language : public Recording {};
 
 // The texts of a whole game, as the game hands them over.
 const std::vector<std::string> GAME_TEXTS = {
-    "The word is: DICTIONARY.",
+    spoken::wordIs("DICTIONARY"),
     "DICTIONARY: is spelled:",
     "D",
     "I.",
     "Added: TONIC.",
     "Invalid: ORDY.",
-    "Four Minutes Remaining",
+    spoken::FOUR_MINUTES,
     "9",
     "0",
-    "The game is over.",
+    spoken::GAME_OVER,
     "You found 1 valid words and 1 invalid words.",
     "There were 2 words to find.",
     "A new best: 1 word.",
     "You found 1 of 2 valid words and 1 invalid words. Best so far: 1 word.",
     "Missed words, 1",
     "Next game: No clock.",
-    "Speech Off.",
+    spoken::SPEECH_OFF,
 };
 
 TEST_F(Language, EveryGameTextGoesOutInEnglishWithNoPunctuationRead)
@@ -268,8 +271,7 @@ TEST_F(OrcaVoice, TheGamesOwnRateWinsOverOrcas)
     ASSERT_EQ(heard.size(), 2U);
     EXPECT_EQ(heard[0], (HeardSettings{expectedLanguage(), "none", 62, 10, 25}));
     EXPECT_EQ(heard[1], (HeardSettings{expectedLanguage(), "none", 72, 10, 25}));
-    EXPECT_EQ(testsupport::recordedLines(record_),
-              (std::vector<std::string>{"Slower.", "Following the screen reader."}));
+    EXPECT_EQ(testsupport::recordedLines(record_), (std::vector<std::string>{spoken::SLOWER, spoken::FOLLOWING}));
 }
 
 // ---- a section for the game in speech-dispatcher (the session's --game-rate 40) ----

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys as the player reads them (the README's key table, the manual page) against the
-// window's command table and its menus, so a key added to one place and not the others fails.
+// command table's keys, and the keys each window takes against the command table: the Qt window's
+// actions here, the Windows window's accelerator table as Windows holds it (printed under Wine by
+// tests/windows/keytable, and read from ZORVANE_WINDOWS_KEYS), so a key added to one place and
+// not the others fails.
 #include <QAction>
 #include <QFile>
 #include <QKeySequence>
@@ -10,9 +13,12 @@
 #include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <QApplication>
 #include <map>
+#include <set>
 #include <stdexcept>
 
+#include "commandtable.h"
 #include "windowtestsupport.h"
 #include "zorvane.h"
 
@@ -147,19 +153,73 @@ void reported(Check check)
     }
 }
 
+// The key as the README and the manual page name it, by its cap: the number pad's plus, minus
+// and 0 are Plus, Minus and 0, and Shift+= is Plus where plus is over the = key.
+session::KeyChord asListed(session::KeyChord chord)
+{
+    using session::Key;
+    if (chord.key == Key::KeypadPlus)
+        chord.key = Key::Plus;
+    else if (chord.key == Key::KeypadMinus)
+        chord.key = Key::Minus;
+    else if (chord.key == Key::Keypad0)
+        chord.key = session::characterKey('0');
+    else if (chord.key == Key::Equal && chord.shift)
+        chord = {Key::Plus, chord.ctrl, false};
+    return chord;
+}
+
+QString listedText(const session::KeyChord& chord)
+{
+    return QString::fromStdString(session::keyText(asListed(chord)));
+}
+
+// The command table's keys as the docs list them, each once.
+QStringList describedKeys()
+{
+    QStringList keys;
+    for (const session::Command& command : session::commandTable())
+        for (const session::KeyChord& key : command.keys)
+            if (!keys.contains(listedText(key)))
+                keys << listedText(key);
+    return keys;
+}
+
+// The virtual key Windows gives chord, by the name of its VK_ constant (the letters and digits
+// are their own): what the accelerator table must hold for it.
+QString windowsKey(const session::KeyChord& chord)
+{
+    using session::Key;
+    QString name;
+    switch (chord.key) {
+    case Key::Plus:
+    case Key::Equal:
+        name = "OEM_PLUS";
+        break;
+    case Key::Minus:
+        name = "OEM_MINUS";
+        break;
+    case Key::KeypadPlus:
+        name = "ADD";
+        break;
+    case Key::KeypadMinus:
+        name = "SUBTRACT";
+        break;
+    case Key::Keypad0:
+        name = "NUMPAD0";
+        break;
+    default:
+        name = chord.key >= Key::F1 && chord.key <= Key::F12
+                   ? QString("F%1").arg(static_cast<int>(chord.key) - static_cast<int>(Key::F1) + 1)
+                   : QString(QChar(static_cast<int>(chord.key)));
+    }
+    return QString(chord.ctrl ? "Ctrl+" : "") + (chord.shift ? "Shift+" : "") + name;
+}
+
 }  // namespace
 
 class KeyTableTest : public QObject, protected testsupport::WindowFixture {
     Q_OBJECT
-
-    QStringList commandKeys() const
-    {
-        QStringList keys;
-        for (QAction* action : window_->commands())
-            for (const QKeySequence& key : action->shortcuts())
-                keys << key.toString(QKeySequence::PortableText);
-        return keys;
-    }
 
 private slots:
     void init() { makeRecordedWindow("DICTIONARY", "CAT\n"); }
@@ -175,47 +235,68 @@ private slots:
 
     void commandTableHoldsEveryListedKey()
     {
-        reported([this] { listedKeysAreCommands(); });
+        reported([] { listedKeysAreCommands(); });
     }
     void eachReadmeRowNamesItsCommand()
     {
-        reported([this] { readmeRowsNameTheirCommands(); });
+        reported([] { readmeRowsNameTheirCommands(); });
+    }
+
+    // Each action is its command: name, caption and every key, the first of them the one shown.
+    void qtWindowTakesTheCommandTablesKeys()
+    {
+        const std::vector<session::Command>& table = session::commandTable();
+        QCOMPARE(window_->commands().size(), table.size());
+        for (std::size_t n = 0; n < table.size(); ++n) {
+            const QAction* action = window_->commands()[n];
+            const session::Command& command = table[n];
+            QCOMPARE(action->objectName(), QString::fromStdString(command.name));
+            QCOMPARE(action->text(), QString::fromStdString(command.caption));
+            QStringList taken, described;
+            for (const QKeySequence& key : action->shortcuts())
+                taken << key.toString(QKeySequence::PortableText);
+            for (const session::KeyChord& key : command.keys)
+                described << QString::fromStdString(session::keyText(key));
+            QCOMPARE(taken, described);
+        }
     }
 
 private:
-    void listedKeysAreCommands()
+    static void listedKeysAreCommands()
     {
         QStringList listed = allKeys(readmeKeys(), "the README");
         for (const QString& key : FOCUS_KEYS) {
             QVERIFY2(listed.removeAll(key) == 1, qPrintable(key + " is not in the README's key table"));
-            QVERIFY2(!commandKeys().contains(key), qPrintable(key + " is a command, not the focus chain's"));
+            QVERIFY2(!describedKeys().contains(key), qPrintable(key + " is a command, not the focus chain's"));
         }
-        sameKeys(listed, "the README", commandKeys(), "the command table");
+        sameKeys(listed, "the README", describedKeys(), "the command table");
     }
 
     // A row names all the keys of the commands it names, and begins with their caption
     // ("Speak Letter" for Speak Letter 1 to 10).
-    void readmeRowsNameTheirCommands()
+    static void readmeRowsNameTheirCommands()
     {
-        std::map<QString, QAction*> byKey;
-        for (QAction* action : window_->commands())
-            for (const QKeySequence& key : action->shortcuts())
-                byKey[key.toString(QKeySequence::PortableText)] = action;
+        std::map<QString, const session::Command*> byKey;
+        for (const session::Command& command : session::commandTable())
+            for (const session::KeyChord& key : command.keys)
+                byKey[listedText(key)] = &command;
         for (const Listed& row : readmeKeys()) {
             const QStringList keys = expand(row.keys);
             if (keys.size() == 1 && FOCUS_KEYS.contains(keys.front()))
                 continue;
-            QStringList captions, actionKeys;
+            QStringList captions, commandKeys;
             for (const QString& key : keys) {
-                QAction* action = byKey[key];
-                QVERIFY2(action, qPrintable(key + " is no command"));
-                if (captions.contains(action->text()))
+                const session::Command* command = byKey[key];
+                QVERIFY2(command, qPrintable(key + " is no command"));
+                const QString caption = QString::fromStdString(command->caption);
+                if (captions.contains(caption))
                     continue;
-                captions << action->text();
-                for (const QKeySequence& k : action->shortcuts())
-                    actionKeys << k.toString(QKeySequence::PortableText);
+                captions << caption;
+                for (const session::KeyChord& k : command->keys)
+                    if (!commandKeys.contains(listedText(k)))
+                        commandKeys << listedText(k);
             }
-            sameKeys(keys, qPrintable("the README's row " + row.keys), actionKeys, "its commands");
+            sameKeys(keys, qPrintable("the README's row " + row.keys), commandKeys, "its commands");
             QString caption = captions.front();
             if (captions.size() > 1)
                 caption.remove(QRegularExpression(" \\d+$"));
@@ -242,5 +323,52 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyTableTest)
+// The Windows window's accelerator table, one line a key: the command's designer name, a tab,
+// the modifiers and the virtual key ("Ctrl+Shift+OEM_PLUS").
+class WindowsKeyTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void acceleratorTableIsTheCommandTable()
+    {
+        QFile file(qEnvironmentVariable("ZORVANE_WINDOWS_KEYS"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "ZORVANE_WINDOWS_KEYS names no readable file");
+        std::map<QString, std::set<QString>> taken;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList cells = line.trimmed().split('\t');
+            QVERIFY2(cells.size() == 2, qPrintable("not a command and a key: " + line));
+            taken[cells[0]].insert(cells[1]);
+        }
+        for (const session::Command& command : session::commandTable()) {
+            const QString name = QString::fromStdString(command.name);
+            std::set<QString> described;
+            for (const session::KeyChord& key : command.keys)
+                described.insert(windowsKey(key));
+            const auto keys = [](const std::set<QString>& set) {
+                return QStringList(set.begin(), set.end()).join(", ");
+            };
+            QVERIFY2(taken.count(name) == 1, qPrintable(name + " has no key in the accelerator table"));
+            QVERIFY2(taken[name] == described,
+                     qPrintable(name + " has " + keys(taken[name]) + " in the accelerator table, " +
+                                keys(described) + " in the command table"));
+            taken.erase(name);
+        }
+        for (const auto& [name, keys] : taken)
+            QFAIL(qPrintable(name + " is in the accelerator table, no command"));
+    }
+};
+
+// The Windows window's table when ZORVANE_WINDOWS_KEYS names it, else the docs and the Qt window.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (qEnvironmentVariableIsSet("ZORVANE_WINDOWS_KEYS")) {
+        WindowsKeyTableTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    KeyTableTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_keytable.moc"

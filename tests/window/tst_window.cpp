@@ -26,19 +26,23 @@
 #include "ownrate.h"
 #include "recordingvoice.h"
 #include "screenreader.h"
+#include "spokentexts.h"
 #include "urllink.h"
+#include "windowlayout.h"
 #include "windowtestsupport.h"
 #include "qtext.h"
 #include "zorvane.h"
 
+namespace spoken = testsupport::spoken;
+
 using testsupport::readFile;
 
 
+Q_DECLARE_METATYPE(const session::layout::Control*)
+
 namespace {
 
-const char* const REVIEW_TEXT =
-    "Review mode has been entered. To add a word to the dictionary, select it from the list and press "
-    "Control and I.";
+const char* const REVIEW_TEXT = spoken::REVIEW;
 
 
 using testsupport::spelled;
@@ -64,7 +68,7 @@ private:
     void startGame()
     {
         showUntilHeard();
-        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        QCOMPARE(heard().front(), std::string(spoken::wordIs("DICTIONARY")));
         heard().clear();
     }
 
@@ -97,66 +101,44 @@ private slots:
 
     void cleanup() { closeWindow(); }
 
+    // Every control as the window's layout describes it, and as it shows at the start.
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<QColor>("text");
-        QTest::addColumn<QColor>("back");
+        namespace layout = session::layout;
+        QTest::addColumn<const layout::Control*>("control");
         QTest::addColumn<QString>("initial");
-        const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), none;
-        QTest::newRow("Edit1") << "Edit1" << QRect(3, 7, 353, 71) << "Courier New" << 56 << white << black
-                               << "EEFRGTYUJI";
-        QTest::newRow("timerbar") << "timerbar" << QRect(3, 84, 353, 25) << "" << 0 << none << none << "";
-        QTest::newRow("input_word") << "input_word" << QRect(62, 122, 233, 49) << "Courier New" << 37 << white
-                                    << black << "";
-        QTest::newRow("Button3") << "Button3" << QRect(66, 180, 227, 49) << "Courier New" << 24 << none << none
-                                 << "ctrl A: Add";
-        QTest::newRow("Button1") << "Button1" << QRect(66, 237, 227, 49) << "Courier New" << 24 << none << none
-                                 << "ctrl F1: Start";
-        QTest::newRow("Button2") << "Button2" << QRect(66, 296, 227, 49) << "Courier New" << 24 << none << none
-                                 << "ctrl Q: Quit";
-        QTest::newRow("URLLink1") << "URLLink1" << QRect(48, 360, 0, 0) << "Tahoma" << 16 << none << none
-                                  << "Quorilex Free Download";
-        QTest::newRow("URLLink2") << "URLLink2" << QRect(45, 382, 0, 0) << "Tahoma" << 16 << none << none
-                                  << "Software for Blind Computer Users";
-        QTest::newRow("Label1") << "Label1" << QRect(360, 11, 137, 63) << "Courier New" << 56 << QColor(0, 0, 255)
-                                << none << "0";
-        QTest::newRow("Label2") << "Label2" << QRect(496, 11, 137, 63) << "Courier New" << 56 << red << none
-                                << "0";
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(360, 64, 137, 345) << "Courier New" << 21 << black
-                                  << QColor(221, 255, 255) << "";
-        QTest::newRow("ListBox2") << "ListBox2" << QRect(502, 64, 137, 345) << "Courier New" << 21 << red
-                                  << QColor(250, 211, 213) << "";
-        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 422, 650, 19) << "" << 0 << none << none << "";
+        for (const layout::Control* c :
+             {&layout::EDIT1, &layout::TIMERBAR, &layout::INPUT_WORD, &layout::BUTTON3, &layout::BUTTON1,
+              &layout::BUTTON2, &layout::URLLINK1.control, &layout::URLLINK2.control, &layout::LABEL1,
+              &layout::LABEL2, &layout::LISTBOX1, &layout::LISTBOX2, &layout::STATUSBAR1})
+            QTest::newRow(c->name) << c << QString(c == &layout::EDIT1 ? game::INITIAL_WORD : c->caption);
     }
 
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QFETCH(QColor, text);
-        QFETCH(QColor, back);
+        QFETCH(const session::layout::Control*, control);
         QFETCH(QString, initial);
-        auto* w = window_->client->findChild<QWidget*>(name);
+        const session::layout::Control& c = *control;
+        auto* w = window_->client->findChild<QWidget*>(c.name);
         QVERIFY(w);
-        QCOMPARE(w->pos(), place.topLeft());
-        if (!place.size().isEmpty())
-            QCOMPARE(w->size(), place.size());
-        if (!family.isEmpty()) {
-            QCOMPARE(w->font().family(), family);
-            QCOMPARE(w->font().pixelSize(), pixels);
-            QVERIFY(w->font().bold());
+        QCOMPARE(w->pos(), QPoint(c.place.left, c.place.top));
+        if (c.place.width > 0)
+            QCOMPARE(w->size(), QSize(c.place.width, c.place.height));
+        QVERIFY(w->accessibleName().startsWith(c.accessibleName));
+        if (c.font) {
+            QCOMPARE(w->font().family(), QString(c.font->family));
+            QCOMPARE(w->font().pixelSize(), c.font->pixels);
+            QCOMPARE(w->font().bold(), c.font->bold);
+            QCOMPARE(w->font().underline(), c.font->underline);
         }
+        const auto qtColour = [](const session::layout::Colour& colour) {
+            return QColor(colour.red, colour.green, colour.blue);
+        };
         const QPalette::ColorRole textRole = qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text;
-        if (text.isValid())
-            QCOMPARE(w->palette().color(textRole), text);
-        if (back.isValid())
-            QCOMPARE(w->palette().color(QPalette::Base), back);
+        if (c.text)
+            QCOMPARE(w->palette().color(textRole), qtColour(*c.text));
+        if (c.background)
+            QCOMPARE(w->palette().color(QPalette::Base), qtColour(*c.background));
         QString shown;
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             shown = edit->text();
@@ -173,7 +155,7 @@ private slots:
 
     void windowAtStart()
     {
-        QCOMPARE(window_->windowTitle(), QString("Zorvane by Brevicor"));
+        QCOMPARE(window_->windowTitle(), QString(session::layout::TITLE));
         QCOMPARE(window_->timerbar->value(), 1);
         QVERIFY(!window_->Timer1->isActive());
         QVERIFY(window_->URLLink1->font().underline());
@@ -184,50 +166,15 @@ private slots:
                 window_->client->children().indexOf(window_->Label2));
         QCOMPARE(window_->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(),
                  static_cast<QWidget*>(window_->StatusBar1));
-        QStringList menus, captions, keys;
+        // The menus' items and keys are the command table's (tst_keytable).
+        QStringList menus;
         for (QAction* menu : window_->MainMenu1->actions())
             menus << menu->text();
-        for (QAction* action : window_->commands())
-            captions << action->text(), keys << action->shortcut().toString();
         QCOMPARE(menus, QStringList({"Controls", "Word"}));
-        QCOMPARE(captions, QStringList({"Add",
-                                        "Toggle Speech",
-                                        "Review Invalids",
-                                        "Add Invalid",
-                                        "Start Game",
-                                        "Quit Game",
-                                        "Spell Word",
-                                        "Speak Word",
-                                        "Speak Letter 1",
-                                        "Speak Letter 2",
-                                        "Speak Letter 3",
-                                        "Speak Letter 4",
-                                        "Speak Letter 5",
-                                        "Speak Letter 6",
-                                        "Speak Letter 7",
-                                        "Speak Letter 8",
-                                        "Speak Letter 9",
-                                        "Speak Letter 10",
-                                        "Speak Faster",
-                                        "Speak Slower",
-                                        "Follow Screen Reader",
-                                        "Time Left",
-                                        "Valid Words",
-                                        "Game Status",
-                                        "Repeat Last",
-                                        "Previous Text",
-                                        "Next Text",
-                                        "Missed Words",
-                                        "Game Length"}));
-        QCOMPARE(keys,
-                 QStringList({"Ctrl+A", "Ctrl+S", "Ctrl+R", "Ctrl+I", "Ctrl+F1", "Ctrl+Q", "Ctrl+X", "Ctrl+W",
-                              "F1",     "F2",     "F3",     "F4",     "F5",      "F6",     "F7",     "F8",
-                              "F9",     "F10",    "Ctrl++", "Ctrl+-", "Ctrl+0",  "Ctrl+T", "Ctrl+L", "Ctrl+G",
-                              "F12",    "Ctrl+P", "Ctrl+N", "Ctrl+M", "Ctrl+O"}));
 
         startGame();
-        QCOMPARE(window_->pos(), QPoint(285, 194));
-        QCOMPARE(window_->client->size(), QSize(650, 441));
+        QCOMPARE(window_->pos(), QPoint(session::layout::WINDOW_LEFT, session::layout::WINDOW_TOP));
+        QCOMPARE(window_->client->size(), QSize(session::layout::CLIENT_WIDTH, session::layout::CLIENT_HEIGHT));
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         QCOMPARE(window_->Edit1->text(), QString("DICTIONARY"));
         QVERIFY(window_->Timer1->isActive());
@@ -286,19 +233,18 @@ private slots:
                     << fromList << Qt::Key_F1 + n << 0 << Heard{std::string(1, letters[std::size_t(n)])};
             QTest::addRow("%sCtrl+W", where) << fromList << int(Qt::Key_W) << ctrl << Heard{"DICTIONARY."};
             QTest::addRow("%sCtrl+X", where) << fromList << int(Qt::Key_X) << ctrl << spelled(letters, ".");
-            QTest::addRow("%sCtrl+S", where) << fromList << int(Qt::Key_S) << ctrl << Heard{"Speech Off."};
+            QTest::addRow("%sCtrl+S", where) << fromList << int(Qt::Key_S) << ctrl << Heard{spoken::SPEECH_OFF};
             // From the entry field, moving into the list silences the voice first.
             QTest::addRow("%sCtrl+R", where)
                 << fromList << int(Qt::Key_R) << ctrl
                 << (fromList ? Heard{REVIEW_TEXT} : Heard{testsupport::PURGE, REVIEW_TEXT});
             // Review mode is off, so Add Invalid does nothing.
             QTest::addRow("%sCtrl+I", where) << fromList << int(Qt::Key_I) << ctrl << Heard{};
-            Heard start{"The word is: DICTIONARY.", "DICTIONARY: is spelled:"};
+            Heard start{spoken::wordIs("DICTIONARY"), "DICTIONARY: is spelled:"};
             for (const std::string& l : spelled(letters, ""))
                 start.push_back(l);
             QTest::addRow("%sCtrl+F1", where) << fromList << int(Qt::Key_F1) << ctrl << start;
-            QTest::addRow("%sCtrl+T", where)
-                << fromList << int(Qt::Key_T) << ctrl << Heard{"4 minutes 59 seconds left"};
+            QTest::addRow("%sCtrl+T", where) << fromList << int(Qt::Key_T) << ctrl << Heard{spoken::TIME_AT_START};
             QTest::addRow("%sCtrl+G", where)
                 << fromList << int(Qt::Key_G) << ctrl
                 << Heard{"You found 0 of 3 valid words and 1 invalid words. 4 minutes 59 seconds left"};
@@ -374,7 +320,7 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         Heard expected = spelled("DICTIONARY", ".");
-        expected.push_back("4 minutes 59 seconds left");
+        expected.push_back(spoken::TIME_AT_START);
         expected.push_back("Y");
         QCOMPARE(heard(), expected);
     }
@@ -452,7 +398,7 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         press(Qt::Key_P, Qt::ControlModifier);
         press(Qt::Key_F12);
-        QCOMPARE(heard(), Heard{"Speech Off."});
+        QCOMPARE(heard(), Heard{spoken::SPEECH_OFF});
         QCOMPARE(window_->input_word->text(), QString());
     }
 
@@ -462,7 +408,7 @@ private slots:
     {
         startGame();
         press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(heard(), Heard{"Speech Off."});
+        QCOMPARE(heard(), Heard{spoken::SPEECH_OFF});
         closeWindow();
         makeRecordedWindow("dictionary", "tonic\r\n");
         window_->show();
@@ -471,11 +417,11 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(heard(), Heard{});
         press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(heard(), Heard{"Speech On."});
+        QCOMPARE(heard(), Heard{spoken::SPEECH_ON});
         closeWindow();
         makeRecordedWindow("dictionary", "tonic\r\n");
         showUntilHeard();
-        QCOMPARE(heard().front(), std::string("The word is: DICTIONARY."));
+        QCOMPARE(heard().front(), std::string(spoken::wordIs("DICTIONARY")));
         QVERIFY(!QFile::exists(voiceprefs::OWN_SETTINGS_FILE));
     }
 
@@ -488,7 +434,7 @@ private slots:
         QStringList sent;
         const auto channel = window::joinedAnnouncements(&source, [&sent](const QString& text) { sent << text; });
         QVERIFY(!channel->listening());
-        channel->announce("The word is: DICTIONARY.");
+        channel->announce(spoken::wordIs("DICTIONARY"));
         channel->announce("DICTIONARY: is spelled:");
         channel->announce("D, I, C, T, I, O, N, A, R, Y");
         QCOMPARE(sent, QStringList());
@@ -497,7 +443,7 @@ private slots:
         channel->announce("1");
         TRY_COMPARE(sent.size(), 2);
         channel->announce("0");
-        channel->announce("The game is over.");
+        channel->announce(spoken::GAME_OVER);
         channel->announce("You found 1 valid words and 1 invalid words.");
         TRY_COMPARE(sent.size(), 3);
         QCOMPARE(sent,
@@ -559,7 +505,7 @@ private slots:
         QCOMPARE(window_->Label1->text(), QString("1"));
         QTest::mouseClick(window_->Button1, Qt::LeftButton);
         QCOMPARE(window_->Label1->text(), QString("0"));
-        QCOMPARE(heard().at(1), std::string("The word is: DICTIONARY."));
+        QCOMPARE(heard().at(1), std::string(spoken::wordIs("DICTIONARY")));
         QCOMPARE(QApplication::focusWidget(), window_->Button1);
     }
 
@@ -670,7 +616,7 @@ private slots:
                  QString("Time: over"));
         heard().clear();
         press(Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(heard(), Heard{"The game is over."});
+        QCOMPARE(heard(), Heard{spoken::GAME_OVER});
     }
 
     // Each list reaches the screen reader by name and with a label of that name, an entry selected

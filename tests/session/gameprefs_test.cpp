@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "commandtable.h"
 #include "failure.h"
 #include "gamefolder.h"
 #include "gameprefs.h"
@@ -19,6 +20,13 @@
 namespace {
 
 using session::GAME_SETTINGS_FILE;
+
+// A window none of these runs ever asks anything of.
+class NoWindow : public session::WindowCommands {
+public:
+    void quitGame() override { ADD_FAILURE() << "Quit Game reached the window"; }
+    void focusValidList() override { ADD_FAILURE() << "Valid Words reached the window"; }
+};
 
 void writeSettings(const std::string& content)
 {
@@ -86,7 +94,8 @@ protected:
     {
         testsupport::PlainBoard board;
         testsupport::RecordingVoice voice;
-        session::GameSession run(board, voice, nullptr,
+        NoWindow window;
+        session::GameSession run(board, window, voice, nullptr,
                                  {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
         run.game().FormActivate();
         for (const std::string& word : words) {
@@ -120,7 +129,8 @@ TEST_F(KeptAcrossRuns, TheLengthChosenIsTheNextRunsToo)
     {
         testsupport::PlainBoard board;
         testsupport::RecordingVoice voice;
-        session::GameSession run(board, voice, nullptr,
+        NoWindow window;
+        session::GameSession run(board, window, voice, nullptr,
                                  {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
         const auto lengthKey = std::find_if(session::commandTable().begin(), session::commandTable().end(),
                                             [](const session::Command& c) { return c.name == "GameLength1"; });
@@ -131,7 +141,8 @@ TEST_F(KeptAcrossRuns, TheLengthChosenIsTheNextRunsToo)
     }
     testsupport::PlainBoard board;
     testsupport::RecordingVoice voice;
-    session::GameSession run(board, voice, nullptr,
+    NoWindow window;
+    session::GameSession run(board, window, voice, nullptr,
                              {folder_.path() / "orca", "zorvane", folder_.path() / "voice"});
     run.game().FormActivate();
     EXPECT_EQ(board.last, 1200);
