@@ -62,6 +62,8 @@ public:
     // Fills the list of missed words (ListBox3), names it ("Missed words, 41") and takes the
     // player there.
     virtual void showMissed(const std::string& name, const std::vector<std::string>& words) = 0;
+    // Takes the list of missed words away; the focus, when it was there, goes to the entry field.
+    virtual void hideMissed() = 0;
     // The missed word the player has selected in ListBox3, or nothing when none is selected.
     virtual std::optional<std::string> selectedMissed() const = 0;
 

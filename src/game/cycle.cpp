@@ -81,6 +81,8 @@ void Game::Button1Click()
         return;
     }
     beginClock();
+    // The last game's missed words are not this one's.
+    board_.hideMissed();
     board_.setClockPosition(CLOCK_FIRST);
     reviewmode = false;
     board_.setClockRunning(true);

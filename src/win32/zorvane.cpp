@@ -658,6 +658,13 @@ void Tzorvania::showMissed(const std::string& name, const std::vector<std::strin
     SetFocus(ListBox3);
 }
 
+void Tzorvania::hideMissed()
+{
+    if (GetFocus() == ListBox3)
+        focusEntry();
+    ShowWindow(ListBox3, SW_HIDE);
+}
+
 std::optional<std::string> Tzorvania::selectedMissed() const
 {
     return selectedEntry(ListBox3);

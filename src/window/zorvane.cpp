@@ -565,6 +565,13 @@ void Tzorvania::showMissed(const std::string& name, const std::vector<std::strin
     ListBox3->setFocus(Qt::OtherFocusReason);
 }
 
+void Tzorvania::hideMissed()
+{
+    if (ListBox3->hasFocus())
+        input_word->setFocus(Qt::OtherFocusReason);
+    ListBox3->hide();
+}
+
 std::optional<std::string> Tzorvania::selectedMissed() const
 {
     return selectedEntry(ListBox3);

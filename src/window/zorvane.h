@@ -59,6 +59,7 @@ public:
     void setClockLast(int last) override;
     void setStatus(const std::string& text) override;
     void showMissed(const std::string& name, const std::vector<std::string>& words) override;
+    void hideMissed() override;
     std::optional<std::string> selectedMissed() const override;
     void focusInvalidList() override;
 

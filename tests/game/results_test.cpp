@@ -115,6 +115,7 @@ TEST_F(GameTest, AWordAddedDuringAGameCountsFromTheNextGame)
     EXPECT_EQ(board.missed, Heard{"ACORN"});
 
     game.Button1Click();
+    EXPECT_FALSE(board.missedShown) << "the last game's missed words stay shown";
     submit(board, game, "ACORN");
     playToTheEnd(board, game, voice, 300);
     EXPECT_EQ(voice.heard.back(), "There were 2 words to find.");

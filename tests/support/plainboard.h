@@ -82,6 +82,7 @@ public:
         selectedMissedRow.reset();
         missedShown = true;
     }
+    void hideMissed() override { missedShown = false; }
     std::optional<std::string> selectedMissed() const override
     {
         if (!selectedMissedRow || *selectedMissedRow >= missed.size())

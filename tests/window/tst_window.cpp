@@ -747,6 +747,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         QVERIFY(!window_->ListBox3->isVisible());
         QVERIFY(window_->ListBox1->isVisible());
+
+        // A Start from the list takes it away with the last game.
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->ListBox3);
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QVERIFY(!window_->ListBox3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
     }
 
     // Ctrl+O chooses the next game's length, kept for the next run; the clock, its bar and its
