@@ -23,8 +23,8 @@ struct Command {
     std::function<void(GameSession&)> run;
 };
 
-// The commands in the order the menus show them: the game's own first, then the voice's and
-// the reading commands.
+// The commands in the order the menus show them: the designer's (Add2 to SpeakLetter101), then the
+// rate, time and recall commands.
 const std::vector<Command>& commandTable();
 
 }  // namespace session

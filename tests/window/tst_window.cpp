@@ -260,6 +260,17 @@ private slots:
             QTest::addRow("%sCtrl+N", where) << fromList << int(Qt::Key_N) << ctrl << newest;
             QTest::addRow("%sCtrl+Shift+A", where)
                 << fromList << int(Qt::Key_A) << int(ctrl | Qt::ShiftModifier) << Heard{};
+            // The rate keys on the number pad, and plus where it is Shift and =.
+            const int keypad = Qt::KeypadModifier;
+            QTest::addRow("%sCtrl+Num++", where)
+                << fromList << int(Qt::Key_Plus) << int(ctrl | keypad) << Heard{spoken::FASTER};
+            QTest::addRow("%sCtrl+Num+-", where)
+                << fromList << int(Qt::Key_Minus) << int(ctrl | keypad) << Heard{spoken::SLOWER};
+            QTest::addRow("%sCtrl+Num+0", where)
+                << fromList << int(Qt::Key_0) << int(ctrl | keypad) << Heard{spoken::FOLLOWING};
+            QTest::addRow("%sCtrl+Shift+=", where)
+                << fromList << int(Qt::Key_Equal) << int(ctrl | Qt::ShiftModifier) << Heard{spoken::FASTER};
+            QTest::addRow("%sCtrl+Num+5", where) << fromList << int(Qt::Key_5) << int(ctrl | keypad) << Heard{};
         }
         QTest::addRow("entry Ctrl+A") << false << int(Qt::Key_A) << ctrl << Heard{"Added: TONIC."};
     }
