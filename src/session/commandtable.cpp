@@ -86,6 +86,16 @@ std::vector<Command> makeTable()
              {ctrl(characterKey('P'))},
              onGame<&Game::PreviousText1Click>},
             {"NextText1", "Next Text", Menu::Controls, {ctrl(characterKey('N'))}, onGame<&Game::NextText1Click>},
+            {"MissedWords1",
+             "Missed Words",
+             Menu::Controls,
+             {ctrl(characterKey('M'))},
+             onGame<&Game::MissedWords1Click>},
+            {"GameLength1",
+             "Game Length",
+             Menu::Controls,
+             {ctrl(characterKey('O'))},
+             [](GameSession& s) { s.changeLength(); }},
         });
     return table;
 }

@@ -92,6 +92,16 @@ inline constexpr Control LISTBOX1{"ListBox1", "Valid words",        "", {360, 64
 inline constexpr Control LISTBOX2{"ListBox2", "Invalid words",      "", {502, 64, 137, 345}, LIST_FONT,
                                   RED,        Colour{250, 211, 213}};
 inline constexpr int LIST_BOTTOM_GAP = CLIENT_HEIGHT - LISTBOX1.place.top - LISTBOX1.place.height;
+// The words missed, after the end: over both lists while it has the focus, hidden otherwise.
+inline constexpr Control LISTBOX3{"ListBox3",
+                                  "Missed words",
+                                  "",
+                                  {LISTBOX1.place.left, LISTBOX1.place.top,
+                                   LISTBOX2.place.left + LISTBOX2.place.width - LISTBOX1.place.left,
+                                   LISTBOX1.place.height},
+                                  LIST_FONT,
+                                  BLACK,
+                                  WHITE};
 
 // Across the bottom of the client area, over every other control.
 inline constexpr Control STATUSBAR1{"StatusBar1", "Status", "", {0, CLIENT_HEIGHT - 19, CLIENT_WIDTH, 19}};
