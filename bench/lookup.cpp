@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Look-up of an absent word against grep and against a plain read of the same file.
+// Look-up of an absent word against grep and against a plain read of the same file; then the
+// words a shown word's letters make, worked out once at each start, beside the look-up.
 //   bench_lookup WORKDIR SHIPPED_WORDLIST PROBE
 // Writes its word files under WORKDIR (the caller removes it), then prints the figures.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +146,52 @@ double lookupMs(const Dictionary& dictionary, const std::string& word, bool expe
     return bench::statsOf(times).median;
 }
 
+// The first lines of the candidate file, the words games show.
+std::vector<std::string> shownWords(const fs::path& candidates, std::size_t count)
+{
+    std::ifstream in(candidates, std::ios::binary);
+    std::vector<std::string> words;
+    for (std::string line; words.size() < count && std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        for (char& c : line)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        words.push_back(line);
+    }
+    if (words.empty())
+        throw std::runtime_error("no candidate words in " + candidates.string());
+    return words;
+}
+
+struct Made {
+    bench::Stats time;
+    std::size_t fewest = 0, most = 0;
+};
+
+// wordsMadeFrom for each shown word in turn, runs times over.
+Made madeFrom(const Dictionary& dictionary, const std::vector<std::string>& shown)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(dictionary.folder);
+    std::vector<double> times;
+    Made made{{}, SIZE_MAX, 0};
+    for (int round = -1; round < dictionary.runs; ++round) {
+        for (const std::string& word : shown) {
+            const std::int64_t start = bench::nowNs();
+            const std::size_t count = wordfiles::wordsMadeFrom(word).size();
+            const double took = static_cast<double>(bench::nowNs() - start) / 1e6;
+            if (round < 0)
+                continue;
+            times.push_back(took);
+            made.fewest = std::min(made.fewest, count);
+            made.most = std::max(made.most, count);
+        }
+    }
+    fs::current_path(before);
+    made.time = bench::statsOf(times);
+    return made;
+}
+
 std::string ms(const bench::Stats& s)
 {
     return bench::fixed(s.min, 2) + " / " + bench::fixed(s.median, 2);
@@ -226,6 +275,22 @@ int main(int argc, char* argv[])
             "   Growth with matches: %.2f MB with %s on every line %.2f ms, with every line one letter off it\n"
             "   (ZORVBNEX, no match) %.2f ms: ratio %.2f\n",
             everyLine.megabytes, ABSENT.c_str(), all, none, all / none);
+
+        const std::vector<std::string> shown = shownWords(shipped.parent_path() / wordfiles::CANDIDATES_FILE, 20);
+        std::printf(
+            "\n2. The words a shown word's letters make (wordsMadeFrom), worked out once at each start after\n"
+            "   the word is queued on the voice; %zu shown words from the candidate file, warm page cache;\n"
+            "   times in ms as min / median / p99, beside the look-up of one word in the same file\n",
+            shown.size());
+        std::printf("   %-10s %-24s %-8s %-16s %s\n", "file", "wordsMadeFrom", "words", "isdictionaryword",
+                    "made/look-up");
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Made made = madeFrom(sizes[i], shown);
+            std::printf("   %-10s %-24s %zu-%-6zu %-16s %s\n", sizes[i].label.c_str(),
+                        (ms(made.time) + " / " + bench::fixed(made.time.p99, 2)).c_str(), made.fewest, made.most,
+                        bench::fixed(figures[i].lookup.median, 2).c_str(),
+                        bench::fixed(made.time.median / figures[i].lookup.median, 2).c_str());
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_lookup: %s\n", error.what());
         return 1;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "gameprefs.h"
 #include "speechdvoice.h"
 #include "voiceworker.h"
 #include "zorvane.h"
@@ -11,18 +14,19 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: zorvane [--help | --version]\n"
+    "Usage: zorvane [--length 5|10|20|none] [--help | --version]\n"
     "A talking word-finding game. It reads candidates.txt and wordlist.txt from the current\n"
     "folder; zorvane-launcher prepares the player's game folder and starts it there.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --length N  play games of N minutes, or with no clock (none), from now on\n"
+    "  --help      show this text and exit\n"
+    "  --version   show the version and exit\n";
 
 enum class Request { Play, Help, Version, Refused };
 
 // Read before QApplication exists, so --help and --version need no display and no word file.
-// Qt's own options (-platform, -style, ...) are refused too: the game takes no settings.
-Request request(int argc, char* argv[])
+// Qt's own options (-platform, -style, ...) are refused too: the game takes no other settings.
+Request request(int argc, char* argv[], std::optional<game::GameLength>& length)
 {
     bool help = false;
     bool version = false;
@@ -32,6 +36,12 @@ Request request(int argc, char* argv[])
             help = true;
         } else if (option == "--version") {
             version = true;
+        } else if (option == "--length") {
+            length = i + 1 < argc ? session::lengthNamed(argv[++i]) : std::nullopt;
+            if (!length) {
+                std::fprintf(stderr, "zorvane: --length takes 5, 10, 20 or none (try zorvane --help)\n");
+                return Request::Refused;
+            }
         } else {
             std::fprintf(stderr, "zorvane: unknown option '%s' (try zorvane --help)\n", argv[i]);
             return Request::Refused;
@@ -44,7 +54,8 @@ Request request(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    switch (request(argc, argv)) {
+    std::optional<game::GameLength> length;
+    switch (request(argc, argv, length)) {
     case Request::Help:
         std::fputs(USAGE, stdout);
         return 0;
@@ -55,6 +66,14 @@ int main(int argc, char* argv[])
         return 2;
     case Request::Play:
         break;
+    }
+    if (length) {
+        try {
+            session::writeLength(session::GAME_SETTINGS_FILE, *length);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "zorvane: %s\n", error.what());
+            return 1;
+        }
     }
     QApplication application(argc, argv);
     // The taskbar finds the menu entry's name and icon by the Wayland app id and the X11 class.

@@ -9,6 +9,9 @@ namespace game {
 
 enum class WordList { Valid, Invalid };
 
+// Board::setClockLast's value for a game without a clock.
+inline constexpr int NO_CLOCK = 0;
+
 // The game state as the display holds it. The window implements it on its controls;
 // tests implement it on plain fields. Texts are Windows-1252 bytes.
 class Board {
@@ -45,6 +48,9 @@ public:
     virtual int clockPosition() const = 0;
     // Moves the time bar.
     virtual void setClockPosition(int position) = 0;
+    // The clock's last position, where a timed game ends; NO_CLOCK for a game without a clock,
+    // whose bar stays at its first position.
+    virtual void setClockLast(int last) = 0;
     // Whether the clock (Timer1) ticks.
     virtual bool clockRunning() const = 0;
     // Starts or stops the clock; starting it when it already runs keeps the tick phase.
@@ -52,6 +58,14 @@ public:
 
     // Shows a line in the status bar (StatusBar1).
     virtual void setStatus(const std::string& text) = 0;
+
+    // Fills the list of missed words (ListBox3), names it ("Missed words, 41") and takes the
+    // player there.
+    virtual void showMissed(const std::string& name, const std::vector<std::string>& words) = 0;
+    // Takes the list of missed words away; the focus, when it was there, goes to the entry field.
+    virtual void hideMissed() = 0;
+    // The missed word the player has selected in ListBox3, or nothing when none is selected.
+    virtual std::optional<std::string> selectedMissed() const = 0;
 
     // Takes the player to the invalid list (ListBox2); when the focus was elsewhere, the list's
     // focus handler (Game::ListBox2Enter) runs before this returns.

@@ -10,20 +10,24 @@ namespace game {
 
 namespace {
 
-// The clock positions (seconds played) at which the time left is spoken.
-constexpr std::array<std::pair<int, const char*>, 5> CLOCK_WARNINGS{{
-    {60, "Four Minutes Remaining"},
-    {120, "Three Minutes Remaining"},
-    {180, "Two Minutes Remaining"},
-    {240, "One Minute Remaining"},
-    {270, "Thirty Seconds Remaining"},
+// The seconds left at which the time left is spoken; the five-minute steps come only in the longer
+// games, as a five-minute game has less left after its first tick.
+constexpr std::array<std::pair<int, const char*>, 8> CLOCK_WARNINGS{{
+    {900, "Fifteen Minutes Remaining"},
+    {600, "Ten Minutes Remaining"},
+    {300, "Five Minutes Remaining"},
+    {240, "Four Minutes Remaining"},
+    {180, "Three Minutes Remaining"},
+    {120, "Two Minutes Remaining"},
+    {60, "One Minute Remaining"},
+    {30, "Thirty Seconds Remaining"},
 }};
 
 }  // namespace
 
-std::string timeLeftWords(int position)
+std::string timeLeftWords(int position, int last)
 {
-    const int left = CLOCK_LAST - position;
+    const int left = last - position;
     if (left <= 0)
         return "over";
     const auto count = [](int n, const char* unit) {
@@ -59,15 +63,26 @@ void Game::pickShownWord()
 
 void Game::FormActivate()
 {
+    beginClock();
     board_.setClockRunning(true);
     generator.seed(seed_());
     pickShownWord();
     initarrays();
     announceword(Spelling::Activation);
+    // Once the word is queued: the voice speaks it while the dictionary is read.
+    findMakeable();
 }
 
 void Game::Button1Click()
 {
+    // A game without a clock ends on Start; the next Start begins a new one.
+    if (playing_ == GameLength::NoClock && board_.clockRunning()) {
+        endgame();
+        return;
+    }
+    beginClock();
+    // The last game's missed words are not this one's.
+    board_.hideMissed();
     board_.setClockPosition(CLOCK_FIRST);
     reviewmode = false;
     board_.setClockRunning(true);
@@ -78,6 +93,7 @@ void Game::Button1Click()
     board_.setCountCaption(WordList::Valid, "0");
     board_.setCountCaption(WordList::Invalid, "0");
     announceword(Spelling::Start);
+    findMakeable();
 }
 
 void Game::announceword(Spelling spelling)
@@ -95,25 +111,20 @@ void Game::announceword(Spelling spelling)
 
 void Game::Timer1Timer()
 {
+    if (playing_ == GameLength::NoClock)
+        return;
+    const int last = clockLast(playing_);
     board_.setClockPosition(board_.clockPosition() + 1);
     const int position = board_.clockPosition();
+    const int left = last - position;
     for (const auto& [at, text] : CLOCK_WARNINGS) {
-        if (position == at)
+        if (left == at)
             speaker_.speak(text);
     }
-    if (position >= CLOCK_COUNTDOWN_FROM)
-        speaker_.speak(std::to_string(CLOCK_LAST - position));
-    if (position == CLOCK_LAST)
+    if (left <= COUNTDOWN_SECONDS)
+        speaker_.speak(std::to_string(left));
+    if (position == last)
         endgame();
-}
-
-void Game::endgame()
-{
-    board_.setClockRunning(false);
-    speaker_.speak("The game is over.");
-    const std::string found = summary();
-    speaker_.speak(found);
-    board_.setStatus(readCount(WordList::Invalid) == 0 ? found : "Press Control R to review the invalid words.");
 }
 
 std::string Game::summary() const

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board.h"
 #include "ratechange.h"
@@ -16,15 +18,28 @@ namespace game {
 inline constexpr int POOL_SIZE = 10;
 inline constexpr int CLOCK_FIRST = 1;
 inline constexpr int CLOCK_LAST = 300;
-// From here each tick speaks the seconds left, 9 down to 0 at CLOCK_LAST.
-inline constexpr int CLOCK_COUNTDOWN_FROM = CLOCK_LAST - 9;
+// The last ticks speak the seconds left, from this many down to 0 at the clock's end.
+inline constexpr int COUNTDOWN_SECONDS = 9;
+// Where the countdown begins in the five-minute game.
+inline constexpr int CLOCK_COUNTDOWN_FROM = CLOCK_LAST - COUNTDOWN_SECONDS;
 inline constexpr const char* INITIAL_WORD = "EEFRGTYUJI";
+
+// How long a game lasts: the player's choice, five minutes unless changed.
+enum class GameLength { FiveMinutes, TenMinutes, TwentyMinutes, NoClock };
+// The clock's last position for a length: the bar counts seconds, so a longer game has a longer
+// bar; NO_CLOCK for a game without one.
+int clockLast(GameLength length);
+// The length after length, the last followed by the first again.
+GameLength nextLength(GameLength length);
+// What the game says of a length: "Five minutes", "No clock".
+std::string lengthWords(GameLength length);
 
 // Milliseconds since midnight UTC, the seed of the candidate draw.
 std::uint32_t millisecondsSinceMidnightUtc();
 
-// The time left at a clock position, in words: "4 minutes 10 seconds left", or "over" at the end.
-std::string timeLeftWords(int position);
+// The time left at a clock position of a bar ending at last, in words: "4 minutes 10 seconds
+// left", or "over" at the end.
+std::string timeLeftWords(int position, int last = CLOCK_LAST);
 
 // What the game says after a rate key: "Faster.", "Fastest." and the others.
 std::string rateText(speech::RateChange change);
@@ -99,8 +114,23 @@ public:
     // A rate key's change, confirmed at the new rate; with the game's voice off nothing is said,
     // as the screen reader speaks at its own rate.
     void confirmRate(speech::RateChange change);
-    // Game Status (Ctrl+G): the counts in the summary's words, and while the clock runs the time left.
+    // Game Status (Ctrl+G): the counts in the summary's words with how many words there were,
+    // while the clock runs the time left, after the end the best so far.
     void GameStatus1Click();
+    // Game Length: the next length, from the next game on, and what it is.
+    void GameLength1Click();
+
+    // Missed Words, after the end only: the list of the words the letters made that the player
+    // did not find, the shown word first.
+    void MissedWords1Click();
+    // A key went down or came up in the missed list: a newly selected entry is spoken.
+    void ListBox3KeyDown();
+    void ListBox3KeyUp();
+    // The words the letters made that are not in the valid list: the shown word first when it is
+    // one of them, then the others in alphabetical order.
+    std::vector<std::string> missedWords() const;
+    // Whether the game in play has ended.
+    bool over() const;
 
     // The texts heard lately, again: the newest (F12), one older (Ctrl+P), one newer (Ctrl+N).
     void RepeatLast1Click();
@@ -121,14 +151,31 @@ public:
     std::string lastvalid;
     // Draws the shown word; seeded afresh at the first activation.
     std::mt19937 generator;
+    // The length the next game gets.
+    GameLength length = GameLength::FiveMinutes;
+    // The most valid words in one game so far, 0 before the first; keepBest keeps a new one. A game
+    // with nowhere to keep its best has none.
+    int bestWords = 0;
+    std::function<void(int)> keepBest;
+    // The missed entry spoken last.
+    std::string lastmissed;
 
 private:
     // Runs pickcandidate on the shown word and writes it back only when the pick replaced it.
     void pickShownWord();
+    // Sets the game in play to the chosen length.
+    void beginClock();
+    // Works out the words the letters make, from the dictionary as it is now; a missing or
+    // unreadable dictionary leaves them unknown, as the game goes on without one until a word
+    // is submitted.
+    void findMakeable();
+    // "You found 12 of 57 valid words and 3 invalid words.", or the summary while the total is
+    // unknown.
+    std::string summaryWithTotal() const;
     // Submission steps 1 to 6; returns early where a word is dropped.
     void scoreTypedWord();
     // The list key handlers share one body.
-    void hearSelected(WordList list, std::string& last) noexcept;
+    void hearSelected(std::optional<std::string> (Board::*selectedOf)() const, std::string& last) noexcept;
     int readCount(WordList list) const;
     // "You found 13 valid words and 5 invalid words."
     std::string summary() const;
@@ -137,6 +184,10 @@ private:
     Board& board_;
     speech::Speaker& speaker_;
     SeedSource seed_;
+    // The length of the game in play.
+    GameLength playing_ = GameLength::FiveMinutes;
+    // The dictionary's words the letters make, unknown until a game starts with a dictionary.
+    std::optional<std::vector<std::string>> makeable_;
 };
 
 }  // namespace game

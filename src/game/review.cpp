@@ -37,11 +37,10 @@ void Game::ListBox2Enter()
     speaker_.quietnow();
 }
 
-void Game::hearSelected(WordList list, std::string& last) noexcept
+void Game::hearSelected(std::optional<std::string> (Board::*selectedOf)() const, std::string& last) noexcept
 {
     try {
-        const std::optional<std::string> selected =
-            list == WordList::Invalid ? board_.selectedInvalid() : board_.selectedValid();
+        const std::optional<std::string> selected = (board_.*selectedOf)();
         // Silencing only on a change keeps shortcut releases from cutting off what their command said.
         if (selected && *selected != last) {
             speaker_.quietnow();
@@ -57,12 +56,12 @@ void Game::hearSelected(WordList list, std::string& last) noexcept
 
 void Game::ListBox2KeyDown()
 {
-    hearSelected(WordList::Invalid, lastitem);
+    hearSelected(&Board::selectedInvalid, lastitem);
 }
 
 void Game::ListBox2KeyUp()
 {
-    hearSelected(WordList::Invalid, lastitem);
+    hearSelected(&Board::selectedInvalid, lastitem);
 }
 
 void Game::ListBox1KeyUp()
@@ -70,7 +69,7 @@ void Game::ListBox1KeyUp()
     // Orca reads the valid list itself; the game speaks it only to a player without one.
     if (speaker_.screenReaderRuns())
         return;
-    hearSelected(WordList::Valid, lastvalid);
+    hearSelected(&Board::selectedValid, lastvalid);
 }
 
 }  // namespace game

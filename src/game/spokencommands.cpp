@@ -27,8 +27,12 @@ void Game::SpellWord1Click()
 
 void Game::TimeLeft1Click()
 {
-    const int position = board_.clockPosition();
-    speaker_.speak(position >= CLOCK_LAST ? "The game is over." : timeLeftWords(position));
+    if (over())
+        speaker_.speak("The game is over.");
+    else if (playing_ == GameLength::NoClock)
+        speaker_.speak("There is no clock.");
+    else
+        speaker_.speak(timeLeftWords(board_.clockPosition(), clockLast(playing_)));
 }
 
 std::string rateText(speech::RateChange change)
@@ -63,12 +67,6 @@ void Game::ToggleSpeech1Click()
         speaker_.speechon = true;
         speaker_.speakSwitch("Speech On.");
     }
-}
-
-void Game::GameStatus1Click()
-{
-    const int position = board_.clockPosition();
-    speaker_.speak(position >= CLOCK_LAST ? summary() : summary() + " " + timeLeftWords(position));
 }
 
 void Game::RepeatLast1Click()

@@ -24,7 +24,7 @@ struct Command {
 };
 
 // The commands in the order the menus show them: the designer's (Add2 to SpeakLetter101), then the
-// rate, time and recall commands.
+// rate, time and recall commands, the missed words and the game length.
 const std::vector<Command>& commandTable();
 
 }  // namespace session

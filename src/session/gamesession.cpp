@@ -2,6 +2,7 @@
 #include "gamesession.h"
 
 #include "commandtable.h"
+#include "gameprefs.h"
 #include "ownrate.h"
 
 namespace session {
@@ -14,6 +15,9 @@ GameSession::GameSession(game::Board& board, WindowCommands& window, speech::Voi
       game_(board, speaker_)
 {
     speaker_.speechon = voiceprefs::readOwnSpeech(voiceprefs::OWN_SETTINGS_FILE);
+    game_.length = readLength(GAME_SETTINGS_FILE);
+    game_.bestWords = readBest(GAME_SETTINGS_FILE);
+    game_.keepBest = [](int words) { writeBest(GAME_SETTINGS_FILE, words); };
 }
 
 void GameSession::run(const Command& command)
@@ -39,6 +43,12 @@ void GameSession::toggleSpeech()
 {
     game_.ToggleSpeech1Click();
     voiceprefs::writeOwnSpeech(voiceprefs::OWN_SETTINGS_FILE, speaker_.speechon);
+}
+
+void GameSession::changeLength()
+{
+    game_.GameLength1Click();
+    writeLength(GAME_SETTINGS_FILE, game_.length);
 }
 
 void GameSession::changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)())

@@ -47,6 +47,8 @@ public:
     void startGame();
     // Toggle Speech, the switch kept for the next start.
     void toggleSpeech();
+    // Game Length, the choice kept for the next run.
+    void changeLength();
     // A rate key's change, confirmed at the new rate.
     void changeRate(speech::RateChange (voiceprefs::PlayerVoice::*change)());
 

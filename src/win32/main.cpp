@@ -2,7 +2,12 @@
 #include <objbase.h>
 #include <windows.h>
 
+#include <shellapi.h>
+#include <stdexcept>
+#include <string>
+
 #include "errorbox.h"
+#include "gameprefs.h"
 #include "playerfolder.h"
 #include "sapivoice.h"
 #include "uianotifier.h"
@@ -26,6 +31,31 @@ private:
     bool initialised_;
 };
 
+// "--length 5|10|20|none" keeps the game length in the game folder, as Ctrl+O does; every other
+// argument is left alone, as a shortcut may carry anything.
+void keepLengthAsked()
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments)
+        return;
+    std::wstring asked;
+    bool given = false;
+    for (int i = 1; i < count; ++i) {
+        if (std::wstring_view(arguments[i]) == L"--length") {
+            given = true;
+            asked = i + 1 < count ? arguments[i + 1] : L"";
+        }
+    }
+    LocalFree(arguments);
+    if (!given)
+        return;
+    const auto length = session::lengthNamed(std::string(asked.begin(), asked.end()));
+    if (!length)
+        throw std::runtime_error("--length takes 5, 10, 20 or none");
+    session::writeLength(session::GAME_SETTINGS_FILE, *length);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
@@ -33,6 +63,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
     ComApartment com;
     try {
         win32::playerfolder::enter();
+        keepLengthAsked();
         // The voice outlives the window, which lets go of it as it is destroyed.
         speech::SapiVoice voice;
         win32::UiaNotifier screenReader;

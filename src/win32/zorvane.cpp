@@ -136,7 +136,7 @@ Tzorvania::~Tzorvania()
         KillTimer(zorvania, CLOCK_TIMER);
         // Its messages no longer reach this object, which is going.
         SetWindowLongPtrW(zorvania, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-        for (HWND l : {ListBox1, ListBox2})
+        for (HWND l : {ListBox1, ListBox2, ListBox3})
             RemoveWindowSubclass(l, listProc, LIST_SUBCLASS);
         DestroyWindow(zorvania);
     }
@@ -217,13 +217,15 @@ void Tzorvania::buildControls()
     };
     ListBox1 = list(ID_LISTBOX1, layout::LISTBOX1);
     ListBox2 = list(ID_LISTBOX2, layout::LISTBOX2);
-    for (HWND l : {ListBox1, ListBox2}) {
+    ListBox3 = list(ID_LISTBOX3, layout::LISTBOX3);
+    ShowWindow(ListBox3, SW_HIDE);
+    for (HWND l : {ListBox1, ListBox2, ListBox3}) {
         setFont(l, listFont_);
         SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowSubclass(l, listProc, LIST_SUBCLASS, reinterpret_cast<DWORD_PTR>(this));
     }
 
-    // Hidden until Ctrl+M and again when it loses the focus; a screen reader names the list by the
+    // Hidden until Ctrl+H and again when it loses the focus; a screen reader names the list by the
     // label before it.
     name(layout::MESSAGES, ID_MESSAGES_NAME);
     messages = make(L"LISTBOX", toWide(layout::MESSAGES.accessibleName).c_str(), listStyle | LBS_NOTIFY,
@@ -461,6 +463,8 @@ std::optional<LRESULT> Tzorvania::controlColours(HDC dc, HWND control)
         return on(layout::LISTBOX1, validBackground_.get());
     if (control == ListBox2)
         return on(layout::LISTBOX2, invalidBackground_.get());
+    if (control == ListBox3)
+        return on(layout::LISTBOX3, clientBackground_.get());
     return std::nullopt;
 }
 
@@ -474,12 +478,15 @@ LRESULT CALLBACK Tzorvania::listProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const bool invalid = list == ListBox2;
+    const bool missed = list == ListBox3;
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         // Key-down runs before the list acts on the key.
         if (invalid)
             session_.game().ListBox2KeyDown();
+        else if (missed)
+            session_.game().ListBox3KeyDown();
         if (message == WM_KEYDOWN && isListMove(wParam) && SendMessageW(list, LB_GETCURSEL, 0, 0) == LB_ERR &&
             SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
             // No current entry: the move lands on the first, rather than the one after it.
@@ -493,10 +500,18 @@ LRESULT Tzorvania::listMessage(HWND list, UINT message, WPARAM wParam, LPARAM lP
         const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (invalid)
             session_.game().ListBox2KeyUp();
+        else if (missed)
+            session_.game().ListBox3KeyUp();
         else
             session_.game().ListBox1KeyUp();
         return result;
     }
+    case WM_KILLFOCUS:
+        // The missed list gives the other two back once the player leaves it for another control,
+        // not when a box or another program takes the focus for a while.
+        if (missed && wParam != 0 && IsChild(zorvania, reinterpret_cast<HWND>(wParam)))
+            ShowWindow(ListBox3, SW_HIDE);
+        break;
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
         if (invalid && !restoringFocus_)
@@ -515,7 +530,7 @@ void Tzorvania::placeFollowers()
         return;
     RECT client{};
     GetClientRect(zorvania, &client);
-    for (HWND l : {ListBox1, ListBox2, messages}) {
+    for (HWND l : {ListBox1, ListBox2, ListBox3, messages}) {
         RECT at{};
         GetWindowRect(l, &at);
         MapWindowPoints(nullptr, zorvania, reinterpret_cast<POINT*>(&at), 2);
@@ -648,6 +663,40 @@ void Tzorvania::setClockRunning(bool running)
 void Tzorvania::setStatus(const std::string& text)
 {
     SendMessageW(StatusBar1, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+}
+
+void Tzorvania::setClockLast(int last)
+{
+    const bool clock = last != game::NO_CLOCK;
+    SendMessageW(timerbar, PBM_SETRANGE32, game::CLOCK_FIRST, clock ? last : game::CLOCK_LAST);
+    // Without a clock the bar stays empty; its text tells a screen reader why.
+    SetWindowTextW(timerbar, clock ? L"" : L"No clock");
+}
+
+void Tzorvania::showMissed(const std::string& name, const std::vector<std::string>& words)
+{
+    SendMessageW(ListBox3, LB_RESETCONTENT, 0, 0);
+    for (const std::string& word : words) {
+        const LRESULT row =
+            SendMessageW(ListBox3, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(word).c_str()));
+        if (row == LB_ERR || row == LB_ERRSPACE)
+            throw std::runtime_error("Out of memory");
+    }
+    SetWindowTextW(ListBox3, toWide(name).c_str());
+    SetWindowPos(ListBox3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetFocus(ListBox3);
+}
+
+void Tzorvania::hideMissed()
+{
+    if (GetFocus() == ListBox3)
+        focusEntry();
+    ShowWindow(ListBox3, SW_HIDE);
+}
+
+std::optional<std::string> Tzorvania::selectedMissed() const
+{
+    return selectedEntry(ListBox3);
 }
 
 void Tzorvania::focusInvalidList()

@@ -37,6 +37,7 @@ enum ControlId : int {
     ID_STATUSBAR1,
     ID_EDIT1_NAME,
     ID_INPUT_WORD_NAME,
+    ID_LISTBOX3,
     ID_MESSAGES,
     ID_MESSAGES_NAME,
 };
@@ -74,7 +75,11 @@ public:
     void setClockPosition(int position) override;
     bool clockRunning() const override;
     void setClockRunning(bool running) override;
+    void setClockLast(int last) override;
     void setStatus(const std::string& text) override;
+    void showMissed(const std::string& name, const std::vector<std::string>& words) override;
+    void hideMissed() override;
+    std::optional<std::string> selectedMissed() const override;
     void focusInvalidList() override;
 
     // The controls, by their designer names.
@@ -91,9 +96,10 @@ public:
     HWND Label2 = nullptr;               // the invalid count
     HWND ListBox1 = nullptr;             // the valid words
     HWND ListBox2 = nullptr;             // the invalid words, walked in review
+    HWND ListBox3 = nullptr;             // the missed words, over the other two while it has the focus
     HWND StatusBar1 = nullptr;           // the status line
     HMENU MainMenu1 = nullptr;
-    HWND messages = nullptr;  // "Messages": the texts of this game (Ctrl+M)
+    HWND messages = nullptr;  // "Messages": the texts of this game (Ctrl+H)
 
 private:
     struct BrushDeleter {

@@ -18,14 +18,15 @@ namespace {
 // events have somewhere to go.
 class ClockAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ClockAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::StaticText) {}
+    explicit ClockAccessible(ClockBar* bar) : QAccessibleWidget(bar, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         return widget()->accessibleName() + QStringLiteral(": ") +
-               QString::fromStdString(game::timeLeftWords(bar()->value()));
+               (bar()->hasClock() ? QString::fromStdString(game::timeLeftWords(bar()->value(), bar()->maximum()))
+                                  : QStringLiteral("no clock"));
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -42,7 +43,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    const QProgressBar* bar() const { return static_cast<const QProgressBar*>(widget()); }
+    const ClockBar* bar() const { return static_cast<const ClockBar*>(widget()); }
 };
 
 }  // namespace
@@ -51,7 +52,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String(ClockBar::staticMetaObject.className()) && object != nullptr &&
         object->isWidgetType())
-        return new ClockAccessible(static_cast<QProgressBar*>(object));
+        return new ClockAccessible(static_cast<ClockBar*>(object));
     return nullptr;
 }
 

@@ -4,6 +4,8 @@
 #include <QAccessible>
 
 #include "accessible.h"
+#include "board.h"
+#include "game.h"
 
 namespace window {
 
@@ -19,6 +21,17 @@ ClockBar::ClockBar(QWidget* parent) : QProgressBar(parent)
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+void ClockBar::setLast(int last)
+{
+    hasClock_ = last != game::NO_CLOCK;
+    setRange(game::CLOCK_FIRST, hasClock_ ? last : game::CLOCK_LAST);
+    // Without a clock the bar stays empty and says why.
+    setFormat(QStringLiteral("No clock"));
+    setTextVisible(!hasClock_);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace window

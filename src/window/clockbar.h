@@ -11,6 +11,13 @@ class ClockBar : public QProgressBar {
     Q_OBJECT
 public:
     explicit ClockBar(QWidget* parent);
+
+    // The bar of a game whose clock ends at last (game::NO_CLOCK: a game without one).
+    void setLast(int last);
+    bool hasClock() const { return hasClock_; }
+
+private:
+    bool hasClock_ = true;
 };
 
 }  // namespace window

@@ -280,9 +280,12 @@ void Tzorvania::buildControls()
 
     ListBox1 = new WordList(client);
     ListBox2 = new InvalidList(client);
+    ListBox3 = new InvalidList(client);
     place(ListBox1, layout::LISTBOX1);
     place(ListBox2, layout::LISTBOX2);
-    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2)}) {
+    place(ListBox3, layout::LISTBOX3);
+    for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
+                           static_cast<QListWidget*>(ListBox3)}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setFocusPolicy(Qt::ClickFocus);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -291,6 +294,9 @@ void Tzorvania::buildControls()
     ListBox2->onEnter = guarded(&game::Game::ListBox2Enter);
     ListBox2->onKeyDown = guarded(&game::Game::ListBox2KeyDown);
     ListBox2->onKeyUp = guarded(&game::Game::ListBox2KeyUp);
+    ListBox3->onKeyDown = guarded(&game::Game::ListBox3KeyDown);
+    ListBox3->onKeyUp = guarded(&game::Game::ListBox3KeyUp);
+    ListBox3->hide();
 
     // Tab leaves it for the entry field, as it leaves the word lists.
     messages = new MessageList(client);
@@ -371,7 +377,7 @@ void Tzorvania::placeFollowers()
 {
     const int height = client->height();
     for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
-                           static_cast<QListWidget*>(messages)})
+                           static_cast<QListWidget*>(ListBox3), static_cast<QListWidget*>(messages)})
         l->setGeometry(l->x(), l->y(), l->width(), height - layout::LIST_BOTTOM_GAP - l->y());
     const int statusHeight = layout::STATUSBAR1.place.height;
     StatusBar1->setGeometry(0, height - statusHeight, client->width(), statusHeight);
@@ -397,6 +403,13 @@ bool Tzorvania::eventFilter(QObject* watched, QEvent* event)
     // After the list has moved its selection, as the invalid list's own key-up does.
     if (watched == ListBox1 && event->type() == QEvent::KeyRelease)
         guarded (&game::Game::ListBox1KeyUp)();
+    // The missed list gives the other two back once the player leaves it, not when a box or
+    // another window takes the focus for a while.
+    if (watched == ListBox3 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ListBox3->hide();
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (QAction* action = commandFor(*key)) {
@@ -548,6 +561,36 @@ void Tzorvania::setStatus(const std::string& text)
 {
     StatusBar1->showMessage(wintext::toQString(text));
     nameWithValue(StatusBar1, layout::STATUSBAR1.accessibleName, StatusBar1->currentMessage());
+}
+
+void Tzorvania::setClockLast(int last)
+{
+    static_cast<ClockBar*>(timerbar)->setLast(last);
+}
+
+void Tzorvania::showMissed(const std::string& name, const std::vector<std::string>& words)
+{
+    tellEntriesGoing(ListBox3);
+    ListBox3->clear();
+    for (const std::string& word : words)
+        ListBox3->addItem(wintext::toQString(word));
+    ListBox3->setAccessibleName(wintext::toQString(name));
+    ListBox3->show();
+    ListBox3->raise();
+    StatusBar1->raise();
+    ListBox3->setFocus(Qt::OtherFocusReason);
+}
+
+void Tzorvania::hideMissed()
+{
+    if (ListBox3->hasFocus())
+        input_word->setFocus(Qt::OtherFocusReason);
+    ListBox3->hide();
+}
+
+std::optional<std::string> Tzorvania::selectedMissed() const
+{
+    return selectedEntry(ListBox3);
 }
 
 void Tzorvania::focusInvalidList()

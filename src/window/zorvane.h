@@ -57,7 +57,11 @@ public:
     void setClockPosition(int position) override;
     bool clockRunning() const override;
     void setClockRunning(bool running) override;
+    void setClockLast(int last) override;
     void setStatus(const std::string& text) override;
+    void showMissed(const std::string& name, const std::vector<std::string>& words) override;
+    void hideMissed() override;
+    std::optional<std::string> selectedMissed() const override;
     void focusInvalidList() override;
 
     // The command table: the menus in order, then the items appended to them later.
@@ -67,7 +71,7 @@ public:
     // object names. The command table's actions and the two menus are found by object name too.
     ClientArea* client = nullptr;      // the white background; a click on it is Add
     WordField* Edit1 = nullptr;        // the shown word, read only
-    QProgressBar* timerbar = nullptr;  // the clock, 1 to 300 seconds played
+    QProgressBar* timerbar = nullptr;  // the clock (a ClockBar), seconds played from 1 to the game's length
     WordField* input_word = nullptr;   // the entry field for the typed word
     QPushButton* Button3 = nullptr;    // "ctrl A: Add"
     QPushButton* Button1 = nullptr;    // "ctrl F1: Start"
@@ -78,10 +82,11 @@ public:
     QLabel* Label2 = nullptr;          // the invalid count
     QListWidget* ListBox1 = nullptr;   // the valid words
     InvalidList* ListBox2 = nullptr;   // the invalid words, walked in review
+    InvalidList* ListBox3 = nullptr;   // the missed words, over the other two while it has the focus
     QStatusBar* StatusBar1 = nullptr;  // the status line
     QTimer* Timer1 = nullptr;          // the one-second tick
     QMenuBar* MainMenu1 = nullptr;
-    MessageList* messages = nullptr;  // "Messages": the texts of this game (Ctrl+M)
+    MessageList* messages = nullptr;  // "Messages": the texts of this game (Ctrl+H)
 
 protected:
     bool event(QEvent* event) override;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 namespace wordfiles {
 
@@ -118,6 +119,39 @@ bool isdictionaryword(const std::string& word)
     }
     file.close();
     return found;
+}
+
+std::vector<std::string> wordsMadeFrom(std::string_view letters)
+{
+    constexpr std::size_t SHORTEST = 3;
+    std::array<int, 256> available{};
+    for (const char letter : letters)
+        // A zero byte is a pool position without a letter.
+        if (letter != '\0')
+            ++available[static_cast<unsigned char>(letter)];
+    std::vector<std::string> words;
+    std::unordered_set<std::string> seen;
+    File file(DICTIONARY_FILE, Access::Read);
+    LineReader reader(file);
+    std::array<int, 256> used{};
+    while (!reader.atEnd()) {
+        // A line longer than the letters cannot be made from them.
+        const std::optional<std::string_view> line = reader.readLineUpTo(letters.size());
+        if (!line || line->size() < SHORTEST)
+            continue;
+        std::string word(line->size(), '\0');
+        used.fill(0);
+        bool fits = true;
+        for (std::size_t i = 0; i < line->size() && fits; ++i) {
+            word[i] = upperCased((*line)[i]);
+            const auto byte = static_cast<unsigned char>(word[i]);
+            fits = ++used[byte] <= available[byte];
+        }
+        if (fits && seen.insert(word).second)
+            words.push_back(std::move(word));
+    }
+    file.close();
+    return words;
 }
 
 void appenddictionaryword(const std::optional<std::string>& word,

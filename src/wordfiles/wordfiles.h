@@ -5,6 +5,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace wordfiles {
 
@@ -23,6 +25,11 @@ void pickcandidate(std::string& word, std::mt19937& generator);
 
 // True when some line of wordlist.txt, with a..z upper-cased, equals word byte for byte.
 bool isdictionaryword(const std::string& word);
+
+// The words of wordlist.txt that letters make, each letter position used at most once: lines of
+// three or more bytes, a..z upper-cased as the look-up does, each word once, in the file's order.
+// Reads the file once.
+std::vector<std::string> wordsMadeFrom(std::string_view letters);
 
 // Opens wordlist.txt for appending (cutting a byte 26 among its last 128 bytes), writes word as
 // a CR LF line when given and then runs announce with it, and closes the file.

@@ -201,7 +201,7 @@ TEST_F(Recall, TheStatusAfterTheEndIsTheSummaryAgain)
     tickTo(300);
     voice.heard.clear();
     game.GameStatus1Click();
-    EXPECT_EQ(voice.heard, Heard{"You found 1 valid words and 1 invalid words."});
+    EXPECT_EQ(voice.heard, Heard{"You found 1 of 2 valid words and 1 invalid words."});
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
     reader.announced.clear();
     tickTo(300);
     EXPECT_EQ(reader.announced,
-              (Heard{"4", "3", "2", "1", "0", spoken::GAME_OVER, "You found 1 valid words and 1 invalid words."}));
+              (Heard{"4", "3", "2", "1", "0", spoken::GAME_OVER, "You found 1 valid words and 1 invalid words.",
+                     "There were 2 words to find."}));
     EXPECT_EQ(voice.heard, Heard{});
 }
 
@@ -240,9 +241,10 @@ TEST_F(SpeechOff, ATextMissedIsAnnouncedAgain)
     game.PreviousText1Click();
     game.NextText1Click();
     game.GameStatus1Click();
-    EXPECT_EQ(reader.announced, (Heard{"Invalid: ORDY.", "Added: TONIC.", "D, I, C, T, I, O, N, A, R, Y",
-                                       "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y",
-                                       "You found 1 valid words and 1 invalid words. 4 minutes 59 seconds left"}));
+    EXPECT_EQ(reader.announced,
+              (Heard{"Invalid: ORDY.", "Added: TONIC.", "D, I, C, T, I, O, N, A, R, Y",
+                     "DICTIONARY: is spelled:", "D, I, C, T, I, O, N, A, R, Y",
+                     "You found 1 of 2 valid words and 1 invalid words. 4 minutes 59 seconds left"}));
     EXPECT_EQ(voice.heard, Heard{});
 }
 

@@ -150,8 +150,11 @@ TEST_F(SoakTest, ThousandGames)
         ASSERT_EQ(board.position, game::CLOCK_LAST);
         ASSERT_EQ(board.validCount, std::to_string(board.valid.size()));
         ASSERT_EQ(board.invalidCount, std::to_string(board.invalid.size()));
-        ASSERT_EQ(voice.heard.back(),
+        // The summary, then how many words there were.
+        ASSERT_GE(voice.heard.size(), 2u);
+        ASSERT_EQ(voice.heard[voice.heard.size() - 2],
                   "You found " + board.validCount + " valid words and " + board.invalidCount + " invalid words.");
+        ASSERT_TRUE(voice.heard.back().starts_with("There w")) << voice.heard.back();
 
         if (random() % 3 == 0) {
             game.ReviewInvalids1Click();

@@ -7,6 +7,7 @@
 
 #include "commandtable.h"
 #include "gamefolder.h"
+#include "gameprefs.h"
 #include "gamesession.h"
 #include "ownrate.h"
 #include "plainboard.h"
@@ -167,11 +168,20 @@ const std::vector<CommandCase>& cases()
          }},
         {"TimeLeft1", {spoken::TIME_AT_START}, windowUntouched},
         {"ValidWords1", {}, [](Session& s) { EXPECT_EQ(s.window.validListFocused, 1); }},
-        {"GameStatus1", {std::string("You found 0 valid words and 1 invalid words. ") + spoken::TIME_AT_START}},
+        {"GameStatus1",
+         {std::string("You found 0 of 2 valid words and 1 invalid words. ") + spoken::TIME_AT_START}},
         // The newest text again: the invalid word's.
         {"RepeatLast1", {PURGE, "Invalid: ORDY."}},
         {"PreviousText1", {PURGE, "Invalid: ORDY."}},
         {"NextText1", {PURGE, "Invalid: ORDY."}},
+        // Only after the end.
+        {"MissedWords1", {"Missed words come after the game."}, windowUntouched},
+        {"GameLength1",
+         {"Next game: Ten minutes."},
+         [](Session& s) {
+             EXPECT_EQ(session::readLength(session::GAME_SETTINGS_FILE), game::GameLength::TenMinutes);
+             windowUntouched(s);
+         }},
         {"Messages1", {}, [](Session& s) { EXPECT_EQ(s.window.messagesFocused, 1); }},
     };
     return rows;

@@ -95,6 +95,11 @@ const std::vector<std::string> GAME_TEXTS = {
     "0",
     spoken::GAME_OVER,
     "You found 1 valid words and 1 invalid words.",
+    "There were 2 words to find.",
+    "A new best: 1 word.",
+    "You found 1 of 2 valid words and 1 invalid words. Best so far: 1 word.",
+    "Missed words, 1",
+    "Next game: No clock.",
     spoken::SPEECH_OFF,
 };
 

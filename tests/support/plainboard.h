@@ -58,7 +58,12 @@ public:
     // Like the window's bar, the position never leaves its range.
     void setClockPosition(int value) override
     {
-        position = std::clamp(value, game::CLOCK_FIRST, game::CLOCK_LAST);
+        position = std::clamp(value, game::CLOCK_FIRST, std::max(game::CLOCK_FIRST, last));
+    }
+    void setClockLast(int value) override
+    {
+        last = value;
+        setClockPosition(position);
     }
     bool clockRunning() const override { return running; }
     void setClockRunning(bool value) override
@@ -69,6 +74,21 @@ public:
     }
 
     void setStatus(const std::string& text) override { status = text; }
+
+    void showMissed(const std::string& name, const std::vector<std::string>& words) override
+    {
+        missedName = name;
+        missed = words;
+        selectedMissedRow.reset();
+        missedShown = true;
+    }
+    void hideMissed() override { missedShown = false; }
+    std::optional<std::string> selectedMissed() const override
+    {
+        if (!selectedMissedRow || *selectedMissedRow >= missed.size())
+            return std::nullopt;
+        return missed[*selectedMissedRow];
+    }
 
     void focusInvalidList() override
     {
@@ -95,6 +115,11 @@ public:
     std::string validCount = "0";
     std::string invalidCount = "0";
     int position = game::CLOCK_FIRST;
+    int last = game::CLOCK_LAST;
+    std::vector<std::string> missed;
+    std::optional<std::size_t> selectedMissedRow;  // index into missed
+    bool missedShown = false;
+    std::string missedName;
     bool running = false;
     int freshPeriods = 0;  // times the clock was started from stopped, each a new tick phase
     std::string status;

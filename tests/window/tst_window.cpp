@@ -23,6 +23,7 @@
 #include "appicon.h"
 #include "controls.h"
 #include "errorbox.h"
+#include "gameprefs.h"
 #include "ownrate.h"
 #include "recordingvoice.h"
 #include "screenreader.h"
@@ -95,6 +96,8 @@ private slots:
     {
         // A test that switched speech off left it so in the game folder's settings.
         QFile::remove(voiceprefs::OWN_SETTINGS_FILE);
+        // And its best or game length in the game's own.
+        QFile::remove(session::GAME_SETTINGS_FILE);
         makeRecordedWindow("dictionary", "tonic\r\nCandy\r\nradio\r\n");
     }
 
@@ -246,7 +249,11 @@ private slots:
             QTest::addRow("%sCtrl+T", where) << fromList << int(Qt::Key_T) << ctrl << Heard{spoken::TIME_AT_START};
             QTest::addRow("%sCtrl+G", where)
                 << fromList << int(Qt::Key_G) << ctrl
-                << Heard{"You found 0 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+                << Heard{"You found 0 of 3 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+            QTest::addRow("%sCtrl+M", where)
+                << fromList << int(Qt::Key_M) << ctrl << Heard{"Missed words come after the game."};
+            QTest::addRow("%sCtrl+O", where)
+                << fromList << int(Qt::Key_O) << ctrl << Heard{"Next game: Ten minutes."};
             // The newest text again; from the list, the entry the Ctrl key spoke is the newest.
             const Heard newest{testsupport::PURGE, fromList ? "ORDY" : "Invalid: ORDY."};
             QTest::addRow("%sF12", where)
@@ -397,7 +404,7 @@ private slots:
                              "Invalid: ORDY.",
                              testsupport::PURGE,
                              "Invalid: ORDY.",
-                             "You found 1 valid words and 1 invalid words. 4 minutes 59 seconds left"};
+                             "You found 1 of 3 valid words and 1 invalid words. 4 minutes 59 seconds left"};
         QCOMPARE(heard(), expected);
         heard().clear();
         window_->input_word->setFocus();
@@ -484,7 +491,7 @@ private slots:
         QCOMPARE(sent.size(), 3);
     }
 
-    // Ctrl+M moves to the messages: every text of this game, whole and in order, named for the
+    // Ctrl+H moves to the messages: every text of this game, whole and in order, named for the
     // screen reader, the newest current; the arrows walk it and say nothing themselves; Tab goes
     // back to the entry field and the list is out of sight again; a new game starts it afresh.
     void messagesWalkedWithTheArrows()
@@ -494,7 +501,7 @@ private slots:
         auto* messages = window_->findChild<QListWidget*>("Messages");
         QVERIFY(messages != nullptr);
         QVERIFY(!messages->isVisible());
-        press(Qt::Key_M, Qt::ControlModifier);
+        press(Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), messages);
         QVERIFY(messages->isVisible());
         QCOMPARE(messages->accessibleName(), QString("Messages"));
@@ -515,7 +522,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
         QVERIFY(!messages->isVisible());
         press(Qt::Key_F1, Qt::ControlModifier);
-        press(Qt::Key_M, Qt::ControlModifier);
+        press(Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(messages->count(), 3);
         QCOMPARE(messages->item(0)->text(), QString("The word is: DICTIONARY."));
     }
@@ -800,6 +807,107 @@ private slots:
         // The mouse moves the focus back to the entry field and the typing goes on.
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window_->input_word);
+    }
+
+    // The game's last second, run fast.
+    void playToTheEnd()
+    {
+        window_->setClockPosition(window_->timerbar->maximum() - 1);
+        window_->Timer1->setInterval(1);
+        TRY_VERIFY(!window_->Timer1->isActive());
+    }
+
+    // After the end Ctrl+M moves to the words missed, named for the screen reader with their
+    // count and walked aloud; Tab goes back and the valid and invalid lists are seen again.
+    void missedWords()
+    {
+        startGame();
+        submit({"tonic", "cart"});
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"Missed words come after the game."});
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QVERIFY(!window_->ListBox3->isVisible());
+
+        heard().clear();
+        playToTheEnd();
+        QCOMPARE(heard(), (Heard{"0", "The game is over.", "You found 1 valid words and 1 invalid words.",
+                                 "There were 3 words to find.", "A new best: 1 word."}));
+        heard().clear();
+        press(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"You found 1 of 3 valid words and 1 invalid words. Best so far: 1 word."});
+
+        heard().clear();
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->ListBox3);
+        QVERIFY(window_->ListBox3->isVisible());
+        QVERIFY(window_->ListBox3->geometry().contains(window_->ListBox1->geometry().center()));
+        QVERIFY(window_->ListBox3->geometry().contains(window_->ListBox2->geometry().center()));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window_->ListBox3);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), QString("Missed words, 2"));
+        QVERIFY(list->state().focused);
+        QCOMPARE(heard(), Heard{"Missed words, 2"});
+
+        heard().clear();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window_->ListBox3, Qt::Key_Down);
+        QCOMPARE(heard(), (Heard{testsupport::PURGE, "CANDY", testsupport::PURGE, "RADIO"}));
+        QAccessibleInterface* entry = list->focusChild();
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), QString("RADIO"));
+
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QVERIFY(!window_->ListBox3->isVisible());
+        QVERIFY(window_->ListBox1->isVisible());
+
+        // A Start from the list takes it away with the last game.
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->ListBox3);
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QVERIFY(!window_->ListBox3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+    }
+
+    // Ctrl+O chooses the next game's length, kept for the next run; the clock, its bar and its
+    // name follow it; a game without a clock ends on Ctrl+F1.
+    void gameLength()
+    {
+        startGame();
+        press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"Next game: Ten minutes."});
+        QCOMPARE(readFile(session::GAME_SETTINGS_FILE), std::string("length=10\n"));
+        QCOMPARE(window_->timerbar->maximum(), 300);
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(window_->timerbar->maximum(), 600);
+        heard().clear();
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"9 minutes 59 seconds left"});
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(window_->timerbar);
+        QCOMPARE(clock->text(QAccessible::Name), QString("Time: 9 minutes 59 seconds left"));
+        window_->setClockPosition(299);
+        window_->Timer1->setInterval(1);
+        TRY_COMPARE(window_->timerbar->value(), 300);
+        QVERIFY(std::find(heard().begin(), heard().end(), "Five Minutes Remaining") != heard().end());
+
+        heard().clear();
+        press(Qt::Key_O, Qt::ControlModifier);
+        press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(heard(), (Heard{"Next game: Twenty minutes.", "Next game: No clock."}));
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(clock->text(QAccessible::Name), QString("Time: no clock"));
+        QTest::qWait(50);
+        QCOMPARE(window_->timerbar->value(), 1);
+        heard().clear();
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(heard(), Heard{"There is no clock."});
+        heard().clear();
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QVERIFY(!window_->Timer1->isActive());
+        QCOMPARE(heard().front(), std::string("The game is over."));
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QVERIFY(window_->Timer1->isActive());
+        QCOMPARE(readFile(session::GAME_SETTINGS_FILE), std::string("length=none\n"));
     }
 
     void errorBox()

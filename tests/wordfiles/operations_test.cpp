@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordfiles.h"
 
+#include "ioerror.h"
 #include "wordfilestest.h"
 
 #include <functional>
@@ -188,6 +189,50 @@ TEST_F(AppendTest, CutsAndAppends)
         for (const auto& [word, found] : c.lookups) {
             EXPECT_EQ(isdictionaryword(word), found) << word;
         }
+    }
+}
+
+using MadeFromTest = WordFilesTest;
+
+TEST_F(MadeFromTest, GivesTheWordsTheLettersMake)
+{
+    using Words = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::string letters;
+        std::string bytes;
+        Words words;
+    } cases[] = {
+        {"each position once", "TIGERS", "tiger\r\ntigger\r\nrest\r\ngrit\r\n", {"TIGER", "REST", "GRIT"}},
+        {"a letter twice where the word has it twice", "LETTER", "letter\r\ntreetle\r\nteeter\r\n", {"LETTER"}},
+        {"lines in any case, each word once", "TIGERS", "Tiger\r\nTIGER\r\ntiger\r\nsTiR\r\n", {"TIGER", "STIR"}},
+        {"three letters and more", "TIGERS", "it\r\nits\r\ni\r\n\r\n", {"ITS"}},
+        {"the shown word itself", "DICTIONARY", "dictionary\r\nactor\r\n", {"DICTIONARY", "ACTOR"}},
+        {"longer than the letters", "TIGER", "tigers\r\n" + std::string(5000, 't') + "\r\n", {}},
+        {"a space or an accent is no letter of the pool", "CAFE", "caf\xe9\r\nface \r\nface\r\n", {"FACE"}},
+        {"an accented capital the pool holds", "CAF\xc9", "caf\xc9\r\n", {"CAF\xc9"}},
+        {"a pool position without a letter",
+         std::string("TIG\0\0", 5),
+         std::string("tig\0\r\ntig\r\n", 10),
+         {"TIG"}},
+        {"LF-only lines are one line", "TIGERS", "tiger\nrest\n", {}},
+        {"nothing after 26", "TIGERS", "tiger\r\n\x1arest\r\n", {"TIGER"}},
+        {"empty file", "TIGERS", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("wordlist.txt", c.bytes);
+        EXPECT_EQ(wordsMadeFrom(c.letters), c.words);
+    }
+}
+
+TEST_F(MadeFromTest, MissingDictionaryIsFileNotFound)
+{
+    try {
+        wordsMadeFrom("TIGERS");
+        FAIL() << "no error for a missing wordlist.txt";
+    } catch (const IOError& error) {
+        EXPECT_EQ(error.code(), 2);
     }
 }
 
