@@ -17,13 +17,21 @@ namespace {
 constexpr int RUNS = 21;
 constexpr std::size_t GAME_WORDS = 40;
 
-// Process start to the moment the child printed, in ms.
-double toFirstMoment(const bench::Run& run, const char* what)
+// Process start to the moment on the child's line (0 the first), in ms.
+double toMoment(const bench::Run& run, const char* what, int line = 0)
 {
     if (run.status != 0 || run.out.empty()) {
         throw std::runtime_error(std::string(what) + " failed with status " + std::to_string(run.status));
     }
-    return static_cast<double>(std::stoll(run.out) - run.startNs) / 1e6;
+    std::size_t at = 0;
+    for (int i = 0; i < line; ++i) {
+        at = run.out.find('\n', at);
+        if (at == std::string::npos) {
+            throw std::runtime_error(std::string(what) + " printed too few moments");
+        }
+        ++at;
+    }
+    return static_cast<double>(std::stoll(run.out.substr(at)) - run.startNs) / 1e6;
 }
 
 }  // namespace
@@ -43,28 +51,30 @@ int main(int argc, char* argv[])
         for (std::string word; gameArgs.size() < GAME_WORDS + 2 && std::getline(words, word);) {
             gameArgs.push_back(word);
         }
-        std::vector<double> game, bare, text;
+        std::vector<double> game, shown, bare, text;
         std::vector<double> gameRss, bareRss, textRss;
         for (int round = -1; round < RUNS; ++round) {  // round -1 warms the caches
             const bench::Run g = bench::runProcess({windowProgram, "start"}, folder);
             const bench::Run b = bench::runProcess({bareProgram}, folder);
             const bench::Run whole = bench::runProcess(gameArgs, folder);
             const bench::Run t = bench::runProcess({bareProgram, "text"}, folder);
-            const double tMs = toFirstMoment(t, "bench_bare text");
-            const double gMs = toFirstMoment(g, "bench_window start");
-            const double bMs = toFirstMoment(b, "bench_bare");
-            toFirstMoment(whole, "bench_window game");
+            const double tMs = toMoment(t, "bench_bare text");
+            const double shownMs = toMoment(g, "bench_window start");
+            const double gMs = toMoment(g, "bench_window start", 1);
+            const double bMs = toMoment(b, "bench_bare");
+            toMoment(whole, "bench_window game");
             if (round < 0) {
                 continue;
             }
             game.push_back(gMs);
+            shown.push_back(shownMs);
             bare.push_back(bMs);
             gameRss.push_back(static_cast<double>(whole.maxRssKb) / 1024);
             bareRss.push_back(static_cast<double>(b.maxRssKb) / 1024);
             text.push_back(tMs);
             textRss.push_back(static_cast<double>(t.maxRssKb) / 1024);
         }
-        const bench::Stats gs = bench::statsOf(game), bs = bench::statsOf(bare);
+        const bench::Stats gs = bench::statsOf(game), bs = bench::statsOf(bare), ss = bench::statsOf(shown);
         const bench::Stats gm = bench::statsOf(gameRss), bm = bench::statsOf(bareRss);
         const bench::Stats ts = bench::statsOf(text), tm = bench::statsOf(textRss);
         std::printf("3. Start-up, process start to the first announcement handed to the voice (the game's window\n"
@@ -73,6 +83,9 @@ int main(int argc, char* argv[])
                     RUNS);
         std::printf("   game %.1f / %.1f   bare Qt %.1f / %.1f   ratio of medians %.2f (target <= 1.3)\n", gs.min,
                     gs.median, bs.min, bs.median, gs.median / bs.median);
+        std::printf("   the game's window to its first activation %.1f / %.1f: against bare Qt %.2f; its first\n"
+                    "   announcement against bare Qt's first activation %.2f (target <= 1.05 each)\n",
+                    ss.min, ss.median, ss.median / bs.median, gs.median / bs.median);
         std::printf(
             "   for scale, the bare window with one line of text (its fonts loaded) %.1f / %.1f: game/that %.2f\n",
             ts.min, ts.median, gs.median / ts.median);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window as the program builds it, with a voice that notes when it is handed a text.
-//   bench_window start         prints the moment of the first announcement and ends there
+//   bench_window start         prints the moment of the window's first activation, then that of the
+//                              first announcement, a line each, and ends there
 //   bench_window game WORD...  after the first announcement types each WORD and adds it, then ends
 // Runs in a game folder; the moments are CLOCK_MONOTONIC nanoseconds.
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "measure.h"
 #include "timedvoice.h"
 #include "zorvane.h"
 
@@ -48,6 +51,22 @@ int main(int argc, char* argv[])
     auto owned = std::make_unique<bench::TimedVoice>();
     bench::TimedVoice& voice = *owned;
     window::Tzorvania window(std::move(owned));
+    // The window's own handler runs after this filter: its moment is the bare window's.
+    class Activation : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate && !seen) {
+                seen = true;
+                std::printf("%lld\n", static_cast<long long>(bench::nowNs()));
+            }
+            return false;
+        }
+        bool seen = false;
+    } activation;
+    if (start) {
+        window.installEventFilter(&activation);
+    }
     bool announced = false;
     voice.onQueue = [&](const bench::TimedVoice::Heard& heard) {
         if (announced) {

@@ -96,6 +96,11 @@ std::vector<Command> makeTable()
              Menu::Controls,
              {ctrl(characterKey('O'))},
              [](GameSession& s) { s.changeLength(); }},
+            {"Messages1",
+             "Messages",
+             Menu::Controls,
+             {ctrl(characterKey('H'))},
+             [](GameSession& s) { s.window().focusMessages(); }},
         });
     return table;
 }

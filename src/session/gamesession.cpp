@@ -7,6 +7,8 @@
 
 namespace session {
 
+const char* const SPEECH_KEPT_OFF = "Speech is off. Ctrl+S turns it on.";
+
 GameSession::GameSession(game::Board& board, WindowCommands& window, speech::Voice& voice,
                          speech::Announcer* screenReader, voiceprefs::PlayerVoice::Places voiceSettings)
     : window_(window), playerVoice_(voice, std::move(voiceSettings)), speaker_(voice, screenReader),
@@ -23,9 +25,17 @@ void GameSession::run(const Command& command)
     command.run(*this);
 }
 
+void GameSession::activate()
+{
+    game_.FormActivate();
+    if (!speaker_.speechon)
+        speaker_.speakNotice(SPEECH_KEPT_OFF);
+}
+
 void GameSession::startGame()
 {
     playerVoice_.reload();
+    speaker_.messages().clear();
     game_.Button1Click();
 }
 

@@ -13,6 +13,9 @@ namespace session {
 
 struct Command;
 
+// Said once at the first activation when the speech switch was kept off.
+extern const char* const SPEECH_KEPT_OFF;
+
 // The commands a window carries out on itself.
 class WindowCommands {
 public:
@@ -20,6 +23,8 @@ public:
     virtual void quitGame() = 0;
     // Valid Words: the focus to the valid list, which no Tab reaches.
     virtual void focusValidList() = 0;
+    // Messages: the focus to the list of this game's texts, on the newest.
+    virtual void focusMessages() = 0;
 
 protected:
     ~WindowCommands() = default;
@@ -35,6 +40,9 @@ public:
 
     void run(const Command& command);
 
+    // The window's first activation: the game begins, and a player whose voice the switch kept off
+    // hears once that it is off and how to switch it on.
+    void activate();
     // Start, with the player's voice settings read again first.
     void startGame();
     // Toggle Speech, the switch kept for the next start.
@@ -47,6 +55,10 @@ public:
     game::Game& game() { return game_; }
     WindowCommands& window() { return window_; }
     const speech::Speaker& speaker() const { return speaker_; }
+    // The texts of this game, for the window's messages list.
+    speech::Messages& messages() { return speaker_.messages(); }
+    // The screen reader's rate on speech-dispatcher's scale, as its settings were last read.
+    int screenReaderRate() const { return playerVoice_.screenReaderRate(); }
 
 private:
     WindowCommands& window_;

@@ -103,6 +103,19 @@ inline constexpr Control LISTBOX3{"ListBox3",
                                   BLACK,
                                   WHITE};
 
+// The texts of this game (Ctrl+H): over both word lists, from the valid list's left edge to the
+// invalid list's right one, and only while it has the focus, so that the window otherwise shows
+// what it always did. It reaches down as the lists do.
+inline constexpr Control MESSAGES{"Messages",
+                                  "Messages",
+                                  "",
+                                  {LISTBOX1.place.left, LISTBOX1.place.top,
+                                   LISTBOX2.place.left + LISTBOX2.place.width - LISTBOX1.place.left,
+                                   LISTBOX1.place.height},
+                                  LIST_FONT,
+                                  BLACK,
+                                  WHITE};
+
 // Across the bottom of the client area, over every other control.
 inline constexpr Control STATUSBAR1{"StatusBar1", "Status", "", {0, CLIENT_HEIGHT - 19, CLIENT_WIDTH, 19}};
 

@@ -14,6 +14,9 @@ public:
     virtual bool listening() const = 0;
     // Hands a UTF-8 text to the screen reader, which speaks it (or shows it in braille) in turn.
     virtual void announce(const std::string& utf8Text) = 0;
+    // The player calls the texts back one by one (F12, Ctrl+P, Ctrl+N): what the typing cut off is
+    // theirs to find now, and is not handed over again on its own.
+    virtual void recalling() {}
 };
 
 // The UTF-8 texts of one command as one announcement: a screen reader presents each announcement

@@ -17,12 +17,14 @@ bool Speaker::toScreenReader() const
 void Speaker::speak(const std::string& text, WhenOff whenOff)
 {
     const std::string& said = text.empty() ? NULL_TEXT : text;
+    messages_.add(said);
     if (speechon || (whenOff == WhenOff::ScreenReader && toScreenReader()))
         say({{said}, said}, false);
 }
 
 void Speaker::speakAlways(const std::string& text)
 {
+    messages_.add(text);
     say({{text}, text}, true);
 }
 
@@ -37,6 +39,7 @@ void Speaker::spell(const std::string& word, const std::string& after, Spelling 
             said.read += ", ";
         said.read += c;
     }
+    messages_.add(said.read);
     if (how == Spelling::Always || speechon || toScreenReader())
         say(said, how == Spelling::Always);
 }
@@ -48,6 +51,7 @@ void Speaker::speakSwitch(const std::string& text)
     if (screenReaderRuns())
         announce(text);
     history_.add({{text}, text});
+    messages_.add(text);
 }
 
 // Queued or announced before it is kept, so that a text the voice refused is not heard again.
@@ -62,6 +66,15 @@ void Speaker::say(const Said& said, bool always)
     history_.add(said);
 }
 
+void Speaker::speakNotice(const std::string& text)
+{
+    if (screenReaderRuns())
+        announce(text);
+    else
+        queueDirect(text);
+    messages_.add(text);
+}
+
 void Speaker::recall(Recall which)
 {
     if (!speechon && !toScreenReader())
@@ -70,6 +83,7 @@ void Speaker::recall(Recall which)
     if (said == nullptr)
         return;
     if (toScreenReader()) {
+        screenReader_->recalling();
         announce(said->read);
         return;
     }

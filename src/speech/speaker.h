@@ -5,6 +5,7 @@
 
 #include "announcer.h"
 #include "history.h"
+#include "messages.h"
 #include "voice.h"
 
 namespace speech {
@@ -48,11 +49,19 @@ public:
     // The speech switch's own texts: through the voice while speech is on, and to the screen reader
     // whenever one listens, so that a player on braille learns where the texts now go.
     void speakSwitch(const std::string& text);
+    // A word about the game itself, not one of its texts: to the screen reader when one listens,
+    // else in the game's voice whatever the switch; kept in the messages, not in the history, so
+    // that F12 and Ctrl+P stay on the game's texts.
+    void speakNotice(const std::string& text);
     // A text of the history again, as it was first heard, after silencing the voice; it is not
     // kept again. Nothing while the history is empty or nothing would be heard.
     void recall(Recall which);
 
     const History& history() const { return history_; }
+    // Every text of this game as the player would get it, whether or not anything says it (a
+    // player on braille with no screen reader channel reads them there); a text heard again is
+    // not added again.
+    Messages& messages() { return messages_; }
     // Whether a screen reader listens, whatever the speech switch.
     bool screenReaderRuns() const { return screenReader_ != nullptr && screenReader_->listening(); }
 
@@ -66,6 +75,7 @@ private:
     Voice& voice_;
     Announcer* screenReader_;
     History history_;
+    Messages messages_;
 };
 
 }  // namespace speech

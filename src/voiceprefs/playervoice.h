@@ -37,6 +37,8 @@ public:
     speech::RateChange followScreenReader();
 
     std::optional<int> ownRate() const { return ownRate_; }
+    // 0, speech-dispatcher's own pace, where the screen reader's settings give none.
+    int screenReaderRate() const { return screenReader_.rate.value_or(0); }
 
 private:
     speech::RateChange step(int by);

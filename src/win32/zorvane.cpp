@@ -129,6 +129,7 @@ Tzorvania::Tzorvania(speech::Voice& voice, UiaNotifier* screenReader)
 
 Tzorvania::~Tzorvania()
 {
+    session_.messages().watch({}, {});
     if (screenReader_)
         screenReader_->detach();
     if (zorvania && IsWindow(zorvania)) {
@@ -223,6 +224,20 @@ void Tzorvania::buildControls()
         SetWindowPos(l, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowSubclass(l, listProc, LIST_SUBCLASS, reinterpret_cast<DWORD_PTR>(this));
     }
+
+    // Hidden until Ctrl+H and again when it loses the focus; a screen reader names the list by the
+    // label before it.
+    name(layout::MESSAGES, ID_MESSAGES_NAME);
+    messages = make(L"LISTBOX", toWide(layout::MESSAGES.accessibleName).c_str(), listStyle | LBS_NOTIFY,
+                    WS_EX_CLIENTEDGE, ID_MESSAGES, layout::MESSAGES.place.left, layout::MESSAGES.place.top,
+                    layout::MESSAGES.place.width, layout::MESSAGES.place.height);
+    ShowWindow(messages, SW_HIDE);
+    setFont(messages, listFont_);
+    session_.messages().watch(
+        [this](const std::string& text) {
+            SendMessageW(messages, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+        },
+        [this] { SendMessageW(messages, LB_RESETCONTENT, 0, 0); });
 
     // One section across the full width, with the size grip; it keeps to the bottom edge itself.
     StatusBar1 = make(STATUSCLASSNAMEW, L"", SBARS_SIZEGRIP, 0, ID_STATUSBAR1, 0, 0, 0, 0);
@@ -334,7 +349,7 @@ LRESULT Tzorvania::windowMessage(UINT message, WPARAM wParam, LPARAM lParam)
         activated(wParam);
         return 0;
     case FIRST_ACTIVATION:
-        session_.game().FormActivate();
+        session_.activate();
         return 0;
     case WM_LBUTTONDOWN:
         // Only the bare background is a command; a click on a control stays there.
@@ -395,6 +410,8 @@ void Tzorvania::commandMessage(int id, int code)
         URLLink1->click();
     else if (code == STN_CLICKED && id == ID_URLLINK2)
         URLLink2->click();
+    else if (code == LBN_KILLFOCUS && id == ID_MESSAGES && GetActiveWindow() == zorvania)
+        ShowWindow(messages, SW_HIDE);
 }
 
 void Tzorvania::activated(WPARAM state)
@@ -416,6 +433,8 @@ void Tzorvania::activated(WPARAM state)
     }
     // Coming back (another program, a closed error box) gives the focus back; no control is entered.
     restoringFocus_ = true;
+    if (lastFocus_ == messages)
+        ShowWindow(messages, SW_SHOW);
     SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : input_word);
     restoringFocus_ = false;
 }
@@ -511,7 +530,7 @@ void Tzorvania::placeFollowers()
         return;
     RECT client{};
     GetClientRect(zorvania, &client);
-    for (HWND l : {ListBox1, ListBox2, ListBox3}) {
+    for (HWND l : {ListBox1, ListBox2, ListBox3, messages}) {
         RECT at{};
         GetWindowRect(l, &at);
         MapWindowPoints(nullptr, zorvania, reinterpret_cast<POINT*>(&at), 2);
@@ -529,6 +548,16 @@ void Tzorvania::quitGame()
 void Tzorvania::focusValidList()
 {
     SetFocus(ListBox1);
+}
+
+void Tzorvania::focusMessages()
+{
+    ShowWindow(messages, SW_SHOW);
+    SetWindowPos(messages, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const LRESULT count = SendMessageW(messages, LB_GETCOUNT, 0, 0);
+    if (count > 0)
+        SendMessageW(messages, LB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+    SetFocus(messages);
 }
 
 HWND Tzorvania::list(game::WordList which) const

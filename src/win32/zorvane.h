@@ -38,6 +38,8 @@ enum ControlId : int {
     ID_EDIT1_NAME,
     ID_INPUT_WORD_NAME,
     ID_LISTBOX3,
+    ID_MESSAGES,
+    ID_MESSAGES_NAME,
 };
 
 // The main window on Win32 controls: its controls hold the game state, and every command, click,
@@ -97,6 +99,7 @@ public:
     HWND ListBox3 = nullptr;             // the missed words, over the other two while it has the focus
     HWND StatusBar1 = nullptr;           // the status line
     HMENU MainMenu1 = nullptr;
+    HWND messages = nullptr;  // "Messages": the texts of this game (Ctrl+H)
 
 private:
     struct BrushDeleter {
@@ -133,6 +136,8 @@ private:
     // session::WindowCommands
     void quitGame() override;
     void focusValidList() override;
+    // Over both word lists, the newest entry current, focused.
+    void focusMessages() override;
     void placeFollowers();
     // Keys that the window takes before the focused control: the command table's, then Tab.
     bool routeKey(const MSG& message);

@@ -73,6 +73,35 @@ WordList::WordList(QWidget* parent) : QListWidget(parent)
     installListLabels();
 }
 
+MessageList::MessageList(QWidget* parent) : WordList(parent)
+{
+    setWordWrap(true);
+    hide();
+}
+
+void MessageList::append(const QString& text)
+{
+    addItem(text);
+    tellEntryAdded(this);
+}
+
+void MessageList::enter()
+{
+    show();
+    raise();
+    if (count() > 0)
+        setCurrentRow(count() - 1);
+    setFocus(Qt::ShortcutFocusReason);
+}
+
+// Away to another window the list stays, so that the focus comes back to it.
+void MessageList::focusOutEvent(QFocusEvent* event)
+{
+    WordList::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        hide();
+}
+
 void WordList::keyPressEvent(QKeyEvent* event)
 {
     if (selectedItems().isEmpty() && count() > 0) {

@@ -45,6 +45,21 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
+// The game's texts of this game, an entry each, whole: over the word lists while it has the focus
+// and hidden otherwise, so the window shows what it always did. A screen reader presents the
+// focused entry as focus, which a braille display holds until the player moves on.
+class MessageList : public WordList {
+public:
+    explicit MessageList(QWidget* parent);
+
+    void append(const QString& text);
+    // Shown, the newest entry current, and focused.
+    void enter();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
 // The window's client area: a click on its bare background is a command; resizes are reported.
 class ClientArea : public QWidget {
 public:

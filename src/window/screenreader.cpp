@@ -2,73 +2,43 @@
 #include "screenreader.h"
 
 #include <QAccessible>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QVariantMap>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "cuttexts.h"
+#include "screenreaderwatch.h"
 
 namespace window {
 
 namespace {
 
-const QString A11Y_SERVICE = QStringLiteral("org.a11y.Bus");
-const QString A11Y_PATH = QStringLiteral("/org/a11y/bus");
-const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString STATUS = QStringLiteral("org.a11y.Status");
-const QString SCREEN_READER_ENABLED = QStringLiteral("ScreenReaderEnabled");
-// Asked once, at start: a bus that does not answer by then has no screen reader to speak of.
-constexpr int FIRST_ANSWER_MS = 500;
-
-}  // namespace
-
-// The desktop's screen reader switch, as AT-SPI keeps it: accessibility alone (on as long as any
-// client asked for it, and after Orca has quit) is no screen reader listening.
-class ScreenReaderSwitch : public QObject {
-    Q_OBJECT
-public:
-    ScreenReaderSwitch()
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            return;
-        QDBusMessage get =
-            QDBusMessage::createMethodCall(A11Y_SERVICE, A11Y_PATH, PROPERTIES, QStringLiteral("Get"));
-        get << STATUS << SCREEN_READER_ENABLED;
-        const QDBusMessage reply = bus.call(get, QDBus::Block, FIRST_ANSWER_MS);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            enabled_ = qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
-        bus.connect(A11Y_SERVICE, A11Y_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"), this,
-                    SLOT(changed(QString, QVariantMap, QStringList)));
-    }
-
-    bool enabled() const { return enabled_; }
-
-private slots:
-    void changed(const QString& interface, const QVariantMap& properties, const QStringList&)
-    {
-        if (interface == STATUS && properties.contains(SCREEN_READER_ENABLED))
-            enabled_ = properties.value(SCREEN_READER_ENABLED).toBool();
-    }
-
-private:
-    bool enabled_ = false;
-};
-
-namespace {
-
 // The texts of one pass of the event loop (one command, one tick), made into one announcement on
 // the next pass.
-class JoinedTexts : public speech::Announcer {
+class JoinedTexts : public QObject, public speech::Announcer {
 public:
-    JoinedTexts(QObject* source, SendAnnouncement send) : source_(source), send_(std::move(send)) {}
+    JoinedTexts(QObject* source, SendAnnouncement send, ScreenReaderRate rate)
+        : source_(source), send_(std::move(send)), rate_(std::move(rate)),
+          screenReader_(std::make_unique<ScreenReaderWatch>(source))
+    {
+        // Every key of the program, in whichever window or box, stops the screen reader.
+        QCoreApplication::instance()->installEventFilter(this);
+        pause_.setSingleShot(true);
+        connect(&pause_, &QTimer::timeout, this, [this] { sayCutAgain(); });
+    }
+    ~JoinedTexts() override { QCoreApplication::instance()->removeEventFilter(this); }
+    JoinedTexts(const JoinedTexts&) = delete;
+    JoinedTexts& operator=(const JoinedTexts&) = delete;
 
-    bool listening() const override { return screenReader_.enabled() && QAccessible::isActive(); }
+    bool listening() const override { return screenReader_->running() && QAccessible::isActive(); }
 
     // Made on the next pass, once the command that said it has changed the window: a screen
     // reader ends a braille flash when the focused control changes (the entry field cleared after
@@ -82,41 +52,87 @@ public:
         pending_.push_back(utf8Text);
     }
 
+    void recalling() override { cut_.forget(); }
+
+protected:
+    // A key event reaches the filter once for each control it passes through: one press, told
+    // again, cuts nothing more.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            cut_.keyPressed(now());
+            waitForPause();
+        }
+        return false;
+    }
+
 private:
+    static speech::CutTexts::Time now()
+    {
+        return std::chrono::duration_cast<speech::CutTexts::Time>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+
     void flush()
     {
-        const QString joined = QString::fromStdString(speech::joinedAnnouncement(pending_));
+        const std::string joined = speech::joinedAnnouncement(pending_);
         pending_.clear();
-        send_(joined);
+        hand(joined);
+    }
+
+    void hand(const std::string& text)
+    {
+        cut_.setRate(rate_ ? rate_() : 0);
+        cut_.handed(text, now());
+        send_(QString::fromStdString(text));
+    }
+
+    void waitForPause()
+    {
+        if (const auto due = cut_.dueAt())
+            pause_.start(std::max(speech::CutTexts::Time(0), *due - now()));
+    }
+
+    void sayCutAgain()
+    {
+        if (const auto again = cut_.takeDue(now()))
+            send_(QString::fromStdString(*again));
+        else
+            waitForPause();
     }
 
     QObject* source_;
     SendAnnouncement send_;
-    ScreenReaderSwitch screenReader_;
+    ScreenReaderRate rate_;
+    std::unique_ptr<ScreenReaderWatch> screenReader_;
     std::vector<std::string> pending_;
+    speech::CutTexts cut_;
+    QTimer pause_;
 };
 
 }  // namespace
 
-std::unique_ptr<speech::Announcer> joinedAnnouncements(QObject* source, SendAnnouncement send)
+std::unique_ptr<speech::Announcer> joinedAnnouncements(QObject* source, SendAnnouncement send,
+                                                       ScreenReaderRate rate)
 {
-    return std::make_unique<JoinedTexts>(source, std::move(send));
+    return std::make_unique<JoinedTexts>(source, std::move(send), std::move(rate));
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source)
+std::unique_ptr<speech::Announcer> screenReaderChannel(QObject* source, ScreenReaderRate rate)
 {
-    return joinedAnnouncements(source, [source](const QString& text) {
+    const auto send = [source](const QString& text) {
         QAccessibleAnnouncementEvent event(source, text);
         QAccessible::updateAccessibility(&event);
-    });
+    };
+    return joinedAnnouncements(source, send, std::move(rate));
 }
 
 #else
 
 // Before Qt 6.8 there is no announcement, and nothing else that a screen reader presents in turn.
-std::unique_ptr<speech::Announcer> screenReaderChannel(QObject*)
+std::unique_ptr<speech::Announcer> screenReaderChannel(QObject*, ScreenReaderRate)
 {
     return nullptr;
 }
@@ -124,5 +140,3 @@ std::unique_ptr<speech::Announcer> screenReaderChannel(QObject*)
 #endif
 
 }  // namespace window
-
-#include "screenreader.moc"

@@ -138,7 +138,8 @@ bool isShiftedSymbol(int key)
 }  // namespace
 
 Tzorvania::Tzorvania(std::unique_ptr<speech::Voice> voice, QWidget* parent)
-    : QMainWindow(parent), voice_(std::move(voice)), screenReader_(screenReaderChannel(this)),
+    : QMainWindow(parent), voice_(std::move(voice)),
+      screenReader_(screenReaderChannel(this, [this] { return session_.screenReaderRate(); })),
       session_(*this, *this, *voice_, screenReader_.get(), voiceSettingsPlaces())
 {
     substituteFonts();
@@ -161,6 +162,7 @@ Tzorvania::~Tzorvania()
 {
     // The controls call into the game: take them down while it still exists.
     Timer1->stop();
+    session_.messages().watch({}, {});
     delete takeCentralWidget();
 }
 
@@ -296,6 +298,15 @@ void Tzorvania::buildControls()
     ListBox3->onKeyUp = guarded(&game::Game::ListBox3KeyUp);
     ListBox3->hide();
 
+    // Tab leaves it for the entry field, as it leaves the word lists.
+    messages = new MessageList(client);
+    place(messages, layout::MESSAGES);
+    messages->setFocusPolicy(Qt::ClickFocus);
+    messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messages->setTextElideMode(Qt::ElideNone);
+    session_.messages().watch([this](const std::string& text) { messages->append(wintext::toQString(text)); },
+                              [this] { messages->clear(); });
+
     StatusBar1->raise();  // over every other control of the client
 
     client->onClick = guarded(&game::Game::Button3Click);
@@ -357,11 +368,16 @@ void Tzorvania::focusValidList()
     ListBox1->setFocus(Qt::OtherFocusReason);
 }
 
+void Tzorvania::focusMessages()
+{
+    messages->enter();
+}
+
 void Tzorvania::placeFollowers()
 {
     const int height = client->height();
     for (QListWidget* l : {static_cast<QListWidget*>(ListBox1), static_cast<QListWidget*>(ListBox2),
-                           static_cast<QListWidget*>(ListBox3)})
+                           static_cast<QListWidget*>(ListBox3), static_cast<QListWidget*>(messages)})
         l->setGeometry(l->x(), l->y(), l->width(), height - layout::LIST_BOTTOM_GAP - l->y());
     const int statusHeight = layout::STATUSBAR1.place.height;
     StatusBar1->setGeometry(0, height - statusHeight, client->width(), statusHeight);
@@ -426,7 +442,7 @@ bool Tzorvania::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         // Queued so the game starts once the activation itself is through.
-        QMetaObject::invokeMethod(this, guarded(&game::Game::FormActivate), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, guarded([this] { session_.activate(); }), Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }

@@ -28,6 +28,7 @@ namespace window {
 
 class ClientArea;
 class InvalidList;
+class MessageList;
 class TURLLink;
 class WordField;
 
@@ -85,6 +86,7 @@ public:
     QStatusBar* StatusBar1 = nullptr;  // the status line
     QTimer* Timer1 = nullptr;          // the one-second tick
     QMenuBar* MainMenu1 = nullptr;
+    MessageList* messages = nullptr;  // "Messages": the texts of this game (Ctrl+H)
 
 protected:
     bool event(QEvent* event) override;
@@ -105,6 +107,7 @@ private:
     // session::WindowCommands
     void quitGame() override;
     void focusValidList() override;
+    void focusMessages() override;
     QAction* commandFor(const QKeyEvent& key) const;
     QListWidget* list(game::WordList which) const;
     QLabel* count(game::WordList which) const;

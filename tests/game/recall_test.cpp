@@ -73,6 +73,40 @@ TEST_F(Recall, WalksBackAndForthThroughEveryTextOfTheGame)
     }
 }
 
+// The messages hold every text of the game whole and in order, whether or not anything said it
+// (the voice off and no screen reader: a player on braille reads them there), the word on the
+// switch too; recalled texts are not added, a new game starts them afresh.
+TEST_F(Recall, MessagesHoldEveryTextWholeSaidOrNot)
+{
+    std::vector<std::string> told;
+    int cleared = 0;
+    speaker.messages().watch([&told](const std::string& text) { told.push_back(text); },
+                             [&cleared] { ++cleared; });
+    speaker.speechon = false;
+    game.FormActivate();
+    submit("tonic");
+    submit("ordy");
+    tickTo(60);
+    game.RepeatLast1Click();
+    game.PreviousText1Click();
+    game.ToggleSpeech1Click();
+    EXPECT_EQ(voice.heard, Heard{"Speech On."});
+    const std::vector<std::string> all{"The word is: DICTIONARY.",
+                                       "DICTIONARY: is spelled:",
+                                       "D, I, C, T, I, O, N, A, R, Y",
+                                       "Added: TONIC.",
+                                       "Invalid: ORDY.",
+                                       "Four Minutes Remaining",
+                                       "Speech On."};
+    EXPECT_EQ(speaker.messages().texts(), all);
+    EXPECT_EQ(told, all);
+    speaker.messages().clear();
+    EXPECT_TRUE(speaker.messages().texts().empty());
+    EXPECT_EQ(cleared, 1);
+    game.Button1Click();
+    EXPECT_EQ(speaker.messages().texts().front(), "The word is: DICTIONARY.");
+}
+
 TEST_F(Recall, ANewTextStartsTheWalkAgainAndRecallsAreNotKept)
 {
     game.FormActivate();

@@ -14,9 +14,11 @@ class RecordingAnnouncer : public speech::Announcer {
 public:
     bool listening() const override { return screenReaderRuns; }
     void announce(const std::string& utf8Text) override { announced.push_back(utf8Text); }
+    void recalling() override { ++recalls; }
 
     bool screenReaderRuns = true;
     Heard announced;
+    int recalls = 0;
 };
 
 class SpeechOff : public ::testing::Test {
@@ -40,6 +42,27 @@ protected:
     speech::Speaker speaker{voice, &reader};
     game::Game game{board, speaker, [] { return 12345u; }};
 };
+
+// A word about the game goes where the player will get it, whatever the switch: to the screen
+// reader while one listens, else in the game's voice; the texts recalled stay the game's own.
+TEST_F(SpeechOff, NoticeReachesThePlayerEitherWay)
+{
+    speaker.speechon = false;
+    for (const bool runs : {true, false}) {
+        reader.screenReaderRuns = runs;
+        voice.heard.clear();
+        reader.announced.clear();
+        speaker.speakNotice("Speech is off. Ctrl+S turns it on.");
+        EXPECT_EQ(reader.announced, runs ? Heard{"Speech is off. Ctrl+S turns it on."} : Heard{}) << runs;
+        EXPECT_EQ(voice.heard, runs ? Heard{} : Heard{"Speech is off. Ctrl+S turns it on."}) << runs;
+    }
+    reader.screenReaderRuns = true;
+    reader.announced.clear();
+    game.RepeatLast1Click();
+    EXPECT_EQ(reader.announced, Heard{"D, I, C, T, I, O, N, A, R, Y"});
+    // A text called back tells the screen reader's channel to forget what the typing cut off.
+    EXPECT_EQ(reader.recalls, 1);
+}
 
 TEST_F(SpeechOff, EveryTextOfAGameReachesTheScreenReaderInOrder)
 {

@@ -26,6 +26,7 @@ class NoWindow : public session::WindowCommands {
 public:
     void quitGame() override { ADD_FAILURE() << "Quit Game reached the window"; }
     void focusValidList() override { ADD_FAILURE() << "Valid Words reached the window"; }
+    void focusMessages() override { ADD_FAILURE() << "Messages reached the window"; }
 };
 
 void writeSettings(const std::string& content)

@@ -26,9 +26,11 @@ class RecordingWindow : public session::WindowCommands {
 public:
     void quitGame() override { ++quits; }
     void focusValidList() override { ++validListFocused; }
+    void focusMessages() override { ++messagesFocused; }
 
     int quits = 0;
     int validListFocused = 0;
+    int messagesFocused = 0;
 };
 
 // A session in its first game: DICTIONARY shown, ORDY in the invalid list, TONIC typed, nothing
@@ -85,6 +87,7 @@ void windowUntouched(Session& s)
 {
     EXPECT_EQ(s.window.quits, 0);
     EXPECT_EQ(s.window.validListFocused, 0);
+    EXPECT_EQ(s.window.messagesFocused, 0);
     EXPECT_EQ(s.board.valid, std::vector<std::string>{});
     EXPECT_EQ(s.board.invalid, std::vector<std::string>{"ORDY"});
 }
@@ -179,6 +182,7 @@ const std::vector<CommandCase>& cases()
              EXPECT_EQ(session::readLength(session::GAME_SETTINGS_FILE), game::GameLength::TenMinutes);
              windowUntouched(s);
          }},
+        {"Messages1", {}, [](Session& s) { EXPECT_EQ(s.window.messagesFocused, 1); }},
     };
     return rows;
 }

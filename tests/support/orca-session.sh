@@ -4,37 +4,63 @@
 #
 #   orca_namespace              sets own_pids, the command that keeps Orca to a process namespace
 #                               of its own, or skips the test where the system refuses one
-#   start_orca [VAR=VALUE...]   starts the bus and Orca, with the variables given, and waits until
-#                               Orca says "Screen reader on."; Orca's output goes to orca.log
+#   start_a11y_bus SWITCH       starts the accessibility bus, the desktop's screen-reader switch
+#                               on (1) or off (0)
+#   start_orca [VAR=VALUE...]   starts the bus (the switch on) unless it runs, and Orca, with the
+#                               variables given, and waits until Orca says "Screen reader on.";
+#                               Orca's output goes to orca.log, its process in orca_pid
+#   stop_orca                   stops Orca alone
 #   start_game SPEED [FIRST]    starts program in folder and waits until Orca reads its entry field
 #   stop_services               stops what start_orca started (also done when the test ends)
 
 # Orca and the bus are stopped before the shared cleanup: Orca may outlive a TERM while it says
 # goodbye, and the cleanup would wait for it for ever.
 services=()
+stop_service() {
+    kill "$1" 2>/dev/null || true
+    timeout 5 tail --pid="$1" -f /dev/null || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 stop_services() {
     local pid
     for pid in "${services[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        timeout 5 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop_service "$pid"
     done
     services=()
+    a11y_bus=""
 }
 trap 'status=$?; stop_services; (exit $status); cleanup' EXIT
 
 # On a loaded machine Orca takes its time to start, hence the minute. The bus says a screen reader
 # is on, as the desktop's switch has it when Orca runs (the game announces only then); its settings
 # in memory, never the user's.
-start_orca() {
-    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately --screen-reader=1 \
+a11y_bus=""
+start_a11y_bus() {
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately --screen-reader="$1" \
         >"$work/bus.log" 2>&1 &
+    a11y_bus=$!
     services+=($!)
+}
+orca_pid=""
+start_orca() {
+    [[ -n $a11y_bus ]] || start_a11y_bus 1
     orca_namespace
+    local before
+    before=$(grep -cxF "Screen reader on." "$record" || true)
     env GSETTINGS_BACKEND=memory "$@" "${own_pids[@]}" orca --replace >"$work/orca.log" 2>&1 &
+    orca_pid=$!
     services=("$!" "${services[@]}")
-    poll -t 60 grep -qxF "Screen reader on." "$record" || fail "Orca did not start"
+    poll -t 60 eval '(( $(grep -cxF "Screen reader on." "$record") > before ))' || fail "Orca did not start"
     echo "Orca is on"
+}
+stop_orca() {
+    stop_service "$orca_pid"
+    local kept=() pid
+    for pid in "${services[@]}"; do
+        [[ $pid == "$orca_pid" ]] || kept+=("$pid")
+    done
+    services=("${kept[@]}")
+    orca_pid=""
 }
 
 # "orca --replace" kills every other Orca of the user, system-wide: in a process namespace of its

@@ -49,10 +49,10 @@ constexpr int ownFailure = 125;
 
 class Fd {
 public:
-    explicit Fd(int fd = -1) : fd_(fd) { }
+    explicit Fd(int fd = -1) : fd_(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd_(other.release()) { }
+    Fd(Fd&& other) noexcept : fd_(other.release()) {}
     Fd& operator=(Fd&& other) noexcept
     {
         reset(other.release());
@@ -356,7 +356,7 @@ private:
     ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : ownFailure);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include "ownrate.h"
 #include "recordingvoice.h"
 #include "screenreader.h"
+#include "screenreaderwatch.h"
 #include "spokentexts.h"
 #include "urllink.h"
 #include "windowlayout.h"
@@ -414,7 +416,8 @@ private slots:
     }
 
     // The speech switch is the player's: kept in the game folder, so a game switched off starts
-    // silent, and one switched on again starts speaking.
+    // silent but for one word on how to switch it on (with no screen reader, in the game's voice),
+    // and one switched on again starts speaking.
     void speechSwitchKeptAcrossARestart()
     {
         startGame();
@@ -426,7 +429,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         TRY_COMPARE(window_->Edit1->text(), QString("DICTIONARY"));
         QCoreApplication::processEvents();
-        QCOMPARE(heard(), Heard{});
+        QCOMPARE(heard(), Heard{"Speech is off. Ctrl+S turns it on."});
+        press(Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(heard(),
+                 (Heard{"Speech is off. Ctrl+S turns it on.", "D", "I", "C", "T", "I", "O", "N", "A", "R", "Y"}));
+        heard().clear();
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(heard(), Heard{spoken::SPEECH_ON});
         closeWindow();
@@ -459,6 +466,101 @@ private slots:
         TRY_COMPARE(sent.size(), 3);
         QCOMPARE(sent,
                  QStringList({sent[0], "1", "0. The game is over. You found 1 valid words and 1 invalid words."}));
+    }
+
+    // A text still being presented when the player presses a key is cut off by the screen reader;
+    // once no key has come for a moment, the cut ones are handed over again as one text.
+    void textsCutByKeysAnnouncedAgainOnAPause()
+    {
+        QObject source;
+        QLineEdit field;
+        QStringList sent;
+        const auto channel = window::joinedAnnouncements(
+            &source, [&sent](const QString& text) { sent << text; }, [] { return 0; });
+        channel->announce("Added: CHIN.");
+        TRY_COMPARE(sent.size(), 1);
+        QTest::keyClick(&field, Qt::Key_H);
+        channel->announce("Invalid: HUMS.");
+        TRY_COMPARE(sent.size(), 2);
+        QTest::keyClick(&field, Qt::Key_U);
+        QTest::qWait(1200);
+        QCOMPARE(sent, QStringList({"Added: CHIN.", "Invalid: HUMS."}));
+        TRY_COMPARE(sent.size(), 3);
+        QCOMPARE(sent.back(), "Added: CHIN. Invalid: HUMS.");
+        QTest::qWait(2500);
+        QCOMPARE(sent.size(), 3);
+    }
+
+    // Ctrl+H moves to the messages: every text of this game, whole and in order, named for the
+    // screen reader, the newest current; the arrows walk it and say nothing themselves; Tab goes
+    // back to the entry field and the list is out of sight again; a new game starts it afresh.
+    void messagesWalkedWithTheArrows()
+    {
+        startGame();
+        submit({"tonic", "ordy"});
+        auto* messages = window_->findChild<QListWidget*>("Messages");
+        QVERIFY(messages != nullptr);
+        QVERIFY(!messages->isVisible());
+        press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), messages);
+        QVERIFY(messages->isVisible());
+        QCOMPARE(messages->accessibleName(), QString("Messages"));
+        QStringList entries;
+        for (int row = 0; row < messages->count(); ++row)
+            entries << messages->item(row)->text();
+        QCOMPARE(entries, QStringList({"The word is: DICTIONARY.", "DICTIONARY: is spelled:",
+                                       "D, I, C, T, I, O, N, A, R, Y", "Added: TONIC.", "Invalid: ORDY."}));
+        QCOMPARE(messages->currentItem()->text(), QString("Invalid: ORDY."));
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(messages->currentItem()->text(), QString("D, I, C, T, I, O, N, A, R, Y"));
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), messages);
+        QCOMPARE(messages->count(), 6);
+        QCOMPARE(heard().size(), std::size_t(1));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->input_word);
+        QVERIFY(!messages->isVisible());
+        press(Qt::Key_F1, Qt::ControlModifier);
+        press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(messages->count(), 3);
+        QCOMPARE(messages->item(0)->text(), QString("The word is: DICTIONARY."));
+    }
+
+    // A screen reader among the registry's listeners: one client following the caret, the focus,
+    // values, windows and pages, in the registry's form of the names or a client's.
+    void screenReaderAmongListeners_data()
+    {
+        QTest::addColumn<QStringList>("events");  // "bus event"
+        QTest::addColumn<bool>("found");
+        const QStringList orca{":1.2 Object:TextCaretMoved:", ":1.2 Object:StateChanged:Focused",
+                               ":1.2 Object:ValueChanged:",   ":1.2 Window:Activate:",
+                               ":1.2 Document:LoadComplete:", ":1.2 Object:TextChanged:Insert"};
+        QTest::newRow("Orca, as the registry keeps it") << orca << true;
+        QTest::newRow("as a client names them")
+            << QStringList{":1.7 object:text-caret-moved", ":1.7 object:state-changed:focused",
+                           ":1.7 object:value-changed", ":1.7 window:activate", ":1.7 document:load-complete"}
+            << true;
+        QTest::newRow("a magnifier: caret and focus")
+            << QStringList{":1.4 Object:TextCaretMoved:", ":1.4 Object:StateChanged:Focused"} << false;
+        QTest::newRow("an on-screen keyboard: focus and text")
+            << QStringList{":1.5 Object:StateChanged:Focused", ":1.5 Object:TextChanged:Insert",
+                           ":1.5 Window:Activate:"}
+            << false;
+        QStringList split = orca;
+        split[2] = ":1.9 Object:ValueChanged:";
+        QTest::newRow("the events shared by two clients") << split << false;
+        QTest::newRow("no listener") << QStringList{} << false;
+    }
+
+    void screenReaderAmongListeners()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(bool, found);
+        std::vector<window::RegistryListener> listeners;
+        for (const QString& e : events)
+            listeners.emplace_back(e.section(' ', 0, 0), e.section(' ', 1));
+        QCOMPARE(window::screenReaderAmong(listeners), found);
     }
 
     void tabGoesToEntry()
