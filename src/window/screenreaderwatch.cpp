@@ -89,13 +89,10 @@ bool ScreenReaderWatch::eventFilter(QObject* watched, QEvent* event)
         watched->removeEventFilter(this);
         // The window queues its first word while it handles the activation, after this filter:
         // one pass later, the questions follow it.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QMetaObject::invokeMethod(
-                    this, [this] { start(); }, Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
+        const auto startQueued = [this] {
+            QMetaObject::invokeMethod(this, &ScreenReaderWatch::start, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(this, startQueued, Qt::QueuedConnection);
     }
     return false;
 }

@@ -475,8 +475,9 @@ private slots:
         QObject source;
         QLineEdit field;
         QStringList sent;
-        const auto channel = window::joinedAnnouncements(
-            &source, [&sent](const QString& text) { sent << text; }, [] { return 0; });
+        const auto send = [&sent](const QString& text) { sent << text; };
+        const auto rate = [] { return 0; };
+        const auto channel = window::joinedAnnouncements(&source, send, rate);
         channel->announce("Added: CHIN.");
         TRY_COMPARE(sent.size(), 1);
         QTest::keyClick(&field, Qt::Key_H);
