@@ -33,12 +33,17 @@ CONTROLS = [
     ("label", "Software for Blind Computer Users"),
     ("list", "Valid words"),
     ("list", "Invalid words"),
+    ("list", "Missed words"),  # hidden until after the end
+    ("list", "Messages"),  # hidden until Ctrl+H
     ("status bar", "Status"),
 ]
+# Lists that are in the tree but not on the screen while a game is played.
+HIDDEN_LISTS = ["Missed words", "Messages"]
 MENUS = {
     "Controls": ["Add", "Toggle Speech", "Review Invalids", "Add Invalid", "Start Game",
                  "Quit Game", "Speak Faster", "Speak Slower", "Follow Screen Reader", "Time Left",
-                 "Valid Words", "Game Status", "Repeat Last", "Previous Text", "Next Text"],
+                 "Valid Words", "Game Status", "Repeat Last", "Previous Text", "Next Text",
+                 "Missed Words", "Game Length", "Messages"],
     "Word": ["Spell Word", "Speak Word"] + ["Speak Letter %d" % n for n in range(1, 11)],
 }
 REVIEW_INSTRUCTIONS = ("Review mode has been entered. To add a word to the dictionary, use the up"
@@ -135,6 +140,10 @@ def check_tree(window):
     if [(role, name if (role, name) in CONTROLS else name.split(": ")[0] + ": ")
             for role, name in seen] != CONTROLS:
         raise Failure("controls: expected\n  %s\nseen\n  %s" % (CONTROLS, seen))
+
+    for name in HIDDEN_LISTS:
+        if pyatspi.STATE_SHOWING in states(named(window, "list", name)):
+            raise Failure("the list '%s' is showing while a game is played" % name)
 
     word = named(window, "text", "Word")
     # Qt's bridge marks every line edit editable; read only is what tells this one apart.
