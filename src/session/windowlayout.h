@@ -92,29 +92,17 @@ inline constexpr Control LISTBOX1{"ListBox1", "Valid words",        "", {360, 64
 inline constexpr Control LISTBOX2{"ListBox2", "Invalid words",      "", {502, 64, 137, 345}, LIST_FONT,
                                   RED,        Colour{250, 211, 213}};
 inline constexpr int LIST_BOTTOM_GAP = CLIENT_HEIGHT - LISTBOX1.place.top - LISTBOX1.place.height;
+// From the valid list's left edge to the invalid list's right one, as tall as the lists: where a
+// list shown only while it has the focus lies over both.
+inline constexpr Rect OVER_BOTH_LISTS{LISTBOX1.place.left, LISTBOX1.place.top,
+                                      LISTBOX2.place.left + LISTBOX2.place.width - LISTBOX1.place.left,
+                                      LISTBOX1.place.height};
 // The words missed, after the end: over both lists while it has the focus, hidden otherwise.
-inline constexpr Control LISTBOX3{"ListBox3",
-                                  "Missed words",
-                                  "",
-                                  {LISTBOX1.place.left, LISTBOX1.place.top,
-                                   LISTBOX2.place.left + LISTBOX2.place.width - LISTBOX1.place.left,
-                                   LISTBOX1.place.height},
-                                  LIST_FONT,
-                                  BLACK,
-                                  WHITE};
+inline constexpr Control LISTBOX3{"ListBox3", "Missed words", "", OVER_BOTH_LISTS, LIST_FONT, BLACK, WHITE};
 
-// The texts of this game (Ctrl+H): over both word lists, from the valid list's left edge to the
-// invalid list's right one, and only while it has the focus, so that the window otherwise shows
-// what it always did. It reaches down as the lists do.
-inline constexpr Control MESSAGES{"Messages",
-                                  "Messages",
-                                  "",
-                                  {LISTBOX1.place.left, LISTBOX1.place.top,
-                                   LISTBOX2.place.left + LISTBOX2.place.width - LISTBOX1.place.left,
-                                   LISTBOX1.place.height},
-                                  LIST_FONT,
-                                  BLACK,
-                                  WHITE};
+// The texts of this game (Ctrl+H): over both word lists while it has the focus, hidden otherwise,
+// so that the word lists are what the window shows. It reaches down as the lists do.
+inline constexpr Control MESSAGES{"Messages", "Messages", "", OVER_BOTH_LISTS, LIST_FONT, BLACK, WHITE};
 
 // Across the bottom of the client area, over every other control.
 inline constexpr Control STATUSBAR1{"StatusBar1", "Status", "", {0, CLIENT_HEIGHT - 19, CLIENT_WIDTH, 19}};
