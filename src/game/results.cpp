@@ -135,12 +135,16 @@ void Game::endgame()
 void Game::GameStatus1Click()
 {
     std::string status = summaryWithTotal();
-    if (!over())
-        status += playing_ == GameLength::NoClock
-                      ? " There is no clock."
-                      : " " + timeLeftWords(board_.clockPosition(), clockLast(playing_));
-    else if (bestWords > 0)
-        status += " Best so far: " + wordsText(bestWords) + ".";
+    // Appended piece by piece: GCC 12 warns falsely of an overlap for "literal" + a temporary.
+    if (!over()) {
+        status += ' ';
+        status += playing_ == GameLength::NoClock ? std::string("There is no clock.")
+                                                  : timeLeftWords(board_.clockPosition(), clockLast(playing_));
+    } else if (bestWords > 0) {
+        status += " Best so far: ";
+        status += wordsText(bestWords);
+        status += '.';
+    }
     speaker_.speak(status);
 }
 

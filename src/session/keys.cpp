@@ -9,7 +9,7 @@ std::string keyName(Key key)
 {
     const int code = static_cast<int>(key);
     if (key >= Key::F1 && key <= Key::F12)
-        return "F" + std::to_string(code - static_cast<int>(Key::F1) + 1);
+        return std::string("F").append(std::to_string(code - static_cast<int>(Key::F1) + 1));
     switch (key) {
     case Key::Plus:
         return "+";
